@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Prompts.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+// Answers message boxes and file dialogs from queues and records every one shown.
+// A box with no scripted answer gets its first button (OK, or Yes); a dialog with no
+// scripted answer is cancelled. No test ever blocks on a modal.
+class ScriptedPrompts final : public Prompts {
+public:
+    PromptAnswer show(const Message& message) override;
+    std::optional<QString> chooseFile(const FileDialogRequest& request) override;
+
+    void answerNext(PromptAnswer answer) { answers_.push_back(answer); }
+    void chooseNext(std::optional<QString> path) { files_.push_back(std::move(path)); }
+
+    const QList<Message>& messages() const { return messages_; }
+    const QList<FileDialogRequest>& dialogs() const { return dialogs_; }
+    QStringList messageTexts() const;
+    void forget();
+
+private:
+    std::deque<PromptAnswer> answers_;
+    std::deque<std::optional<QString>> files_;
+    QList<Message> messages_;
+    QList<FileDialogRequest> dialogs_;
+};
