@@ -13,7 +13,7 @@ namespace {
 
 constexpr int Samples = 62;
 
-// A calibration in which the Part's readings come out of realistic voltages: pressure 1250 PSI
+// A calibration that turns realistic voltages into round readings: pressure 1250 PSI
 // per volt above 0.5 V, temperature 40 degrees C per volt above 1 V, flow 2.5 GPM per volt
 // above 0.2 V.
 constexpr float PsiPerVolt = 1250;
@@ -101,14 +101,13 @@ class TestSignalConversion : public QObject {
     Q_OBJECT
 
 private:
-    // A fresh accumulator, averaging count 1: the block is the whole averaging block.
-    static Measurement measureOnce(const Block& block, const Inputs& inputs, bool* ok)
+    // A fresh accumulator, averaging count 1: the block is the whole averaging block, and the
+    // accumulator must be empty again after it.
+    static std::optional<Measurement> measureOnce(const Block& block, const Inputs& inputs)
     {
         ScanAccumulator accumulator;
-        const BlockOutcome outcome = add(accumulator, block, inputs);
-        const auto* measurement = std::get_if<Measurement>(&outcome);
-        *ok = measurement != nullptr && accumulator.block() == ScanBlock{};
-        return measurement ? *measurement : Measurement{};
+        const auto measurement = measurementOf(add(accumulator, block, inputs));
+        return accumulator.block() == ScanBlock{} ? measurement : std::nullopt;
     }
 
 private slots:
@@ -179,12 +178,11 @@ void TestSignalConversion::pressure()
     Block block = steadyBlock(0, 20, 10);
     block.pressure = pressureBlock(avgPsi, maxPsi, minPsi);
 
-    bool ok = false;
-    const Measurement m = measureOnce(block, inputs, &ok);
-    QVERIFY(ok);
-    QTEST(m.PAvg, "pAvg");
-    QTEST(m.PMax, "pMax");
-    QTEST(m.PMin, "pMin");
+    const auto m = measureOnce(block, inputs);
+    QVERIFY(m);
+    QTEST(m->PAvg, "pAvg");
+    QTEST(m->PMax, "pMax");
+    QTEST(m->PMin, "pMin");
 }
 
 void TestSignalConversion::flowAndPower_data()
@@ -228,11 +226,10 @@ void TestSignalConversion::flowAndPower()
     inputs.powerUnit = powerUnitFromText(powerText);
     inputs.previous.Power = 7.7f;
 
-    bool ok = false;
-    const Measurement m = measureOnce(steadyBlock(psi, 20, gpm), inputs, &ok);
-    QVERIFY(ok);
-    QTEST(m.Flow, "flow");
-    QTEST(m.Power, "power");
+    const auto m = measureOnce(steadyBlock(psi, 20, gpm), inputs);
+    QVERIFY(m);
+    QTEST(m->Flow, "flow");
+    QTEST(m->Power, "power");
 }
 
 void TestSignalConversion::temperature_data()
@@ -262,10 +259,9 @@ void TestSignalConversion::temperature()
                                                                    : inputs.calibration.mScaleFactorC;
     inputs.previous.Temp = 21.5f;
 
-    bool ok = false;
-    const Measurement m = measureOnce(steadyBlock(1000, celsius, 10), inputs, &ok);
-    QVERIFY(ok);
-    QTEST(m.Temp, "temp");
+    const auto m = measureOnce(steadyBlock(1000, celsius, 10), inputs);
+    QVERIFY(m);
+    QTEST(m->Temp, "temp");
 }
 
 void TestSignalConversion::roundsHalvesAwayFromZero_data()
@@ -295,14 +291,13 @@ void TestSignalConversion::roundsHalvesAwayFromZero()
     inputs.units.PressureFactor = 1;
     inputs.units.TempFactor = 1;
 
-    bool ok = false;
-    const Measurement m = measureOnce({constant(volts), constant(volts), constant(flowVolts(1))}, inputs, &ok);
-    QVERIFY(ok);
-    QTEST(m.PAvg, "pAvg");
-    QTEST(m.Temp, "temp");
+    const auto m = measureOnce({constant(volts), constant(volts), constant(flowVolts(1))}, inputs);
+    QVERIFY(m);
+    QTEST(m->PAvg, "pAvg");
+    QTEST(m->Temp, "temp");
     // The meters' text never shows "-0", and neither may the value read back from it.
-    QVERIFY(!std::signbit(m.PAvg) || m.PAvg != 0);
-    QVERIFY(!std::signbit(m.Temp) || m.Temp != 0);
+    QVERIFY(!std::signbit(m->PAvg) || m->PAvg != 0);
+    QVERIFY(!std::signbit(m->Temp) || m->Temp != 0);
 }
 
 void TestSignalConversion::extremesSpanEveryBlockOfTheAveragingBlock_data()

@@ -10,9 +10,7 @@
 namespace conversion {
 
 // The block was taken in; the averaging block is not complete yet.
-struct Accumulated {
-    bool operator==(const Accumulated&) const = default;
-};
+struct Accumulated {};
 
 // What one scan block led to: nothing yet, a new Measurement, or a refusal of the block.
 using BlockOutcome = std::variant<Accumulated, Measurement, Failure>;
