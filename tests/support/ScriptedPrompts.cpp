@@ -16,7 +16,7 @@ std::optional<QString> ScriptedPrompts::chooseFile(const FileDialogRequest& requ
     dialogs_.append(request);
     if (files_.empty())
         return std::nullopt;
-    auto path = files_.front();
+    std::optional<QString> path = std::move(files_.front());
     files_.pop_front();
     return path;
 }

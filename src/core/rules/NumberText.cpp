@@ -9,12 +9,20 @@ namespace numtext {
 
 namespace {
 
-// Locale-independent conversions: the program's number text always uses ".".
-std::string toChars(double value, std::chars_format format, int precision)
-{
+// Locale-independent conversions: the program's number text always uses ".". Fixed buffers:
+// the conversion runs once per Measurement and allocates nothing.
+struct CharText {
     char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, value, format, precision);
-    return {text, result.ptr};
+    std::size_t size = 0;
+    std::string_view view() const { return {text, size}; }
+};
+
+CharText toChars(double value, std::chars_format format, int precision)
+{
+    CharText result;
+    const auto end = std::to_chars(result.text, result.text + sizeof result.text, value, format, precision);
+    result.size = static_cast<std::size_t>(end.ptr - result.text);
+    return result;
 }
 
 double fromChars(std::string_view text)
@@ -38,10 +46,13 @@ double roundHalfAway(double value, int decimals)
 
     // Round the 15 significant digits that the value stands for, not its binary expansion.
     constexpr int kDigits = 15;
-    const std::string form = toChars(std::fabs(value), std::chars_format::scientific, kDigits - 1);
-    const auto ePos = form.find('e');
-    const std::string digits = form.substr(0, 1) + form.substr(2, ePos - 2);
-    const int exponent = std::stoi(form.substr(ePos + 1));
+    const CharText form = toChars(std::fabs(value), std::chars_format::scientific, kDigits - 1);
+    const std::string_view text = form.view();
+    const std::size_t ePos = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    // The digits without the point: text[0], then text[2 .. ePos).
+    const auto digitAt = [&](int i) { return text[static_cast<std::size_t>(i == 0 ? 0 : i + 1)]; };
 
     const int keep = exponent + 1 + decimals;
     if (keep >= kDigits)
@@ -49,10 +60,16 @@ double roundHalfAway(double value, int decimals)
     if (keep < 0)
         return 0.0;
 
-    long long whole = keep == 0 ? 0 : std::stoll(digits.substr(0, static_cast<std::size_t>(keep)));
-    if (digits[static_cast<std::size_t>(keep)] >= '5')
+    long long whole = 0;
+    for (int i = 0; i < keep; ++i)
+        whole = whole * 10 + (digitAt(i) - '0');
+    if (digitAt(keep) >= '5')
         ++whole;
-    const double magnitude = fromChars(std::to_string(whole) + 'e' + std::to_string(-decimals));
+    char scaled[64];
+    auto end = std::to_chars(scaled, scaled + sizeof scaled, whole).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, scaled + sizeof scaled, -decimals).ptr;
+    const double magnitude = fromChars({scaled, static_cast<std::size_t>(end - scaled)});
     return value < 0 ? -magnitude : magnitude;
 }
 
@@ -63,7 +80,8 @@ QString formatPattern(double value, QStringView pattern)
     const int decimals = static_cast<int>(point < 0 ? 0 : pattern.size() - point - 1);
 
     const double rounded = roundHalfAway(value, decimals);
-    QString body = QString::fromStdString(toChars(std::fabs(rounded), std::chars_format::fixed, decimals));
+    const CharText digits = toChars(std::fabs(rounded), std::chars_format::fixed, decimals);
+    QString body = QString::fromLatin1(digits.text, static_cast<qsizetype>(digits.size));
     const qsizetype bodyPoint = body.indexOf(u'.');
     const qsizetype bodyIntegers = bodyPoint < 0 ? body.size() : bodyPoint;
     if (bodyIntegers < integerDigits)
@@ -79,7 +97,8 @@ QString generalText(float value)
 {
     if (value == 0.0f)
         return QStringLiteral("0");
-    QString result = QString::fromStdString(toChars(static_cast<double>(value), std::chars_format::general, 7));
+    const CharText digits = toChars(static_cast<double>(value), std::chars_format::general, 7);
+    QString result = QString::fromLatin1(digits.text, static_cast<qsizetype>(digits.size));
     result.replace(u'e', u'E');
     return result;
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/rules/InstrumentState.h"
+
+#include <QString>
+
+#include <array>
+
+// The six limit checks, in the order they are evaluated. High alarms fire at the limit itself,
+// low alarms only strictly below it; values and limits are both in display units.
+namespace alarmrules {
+
+enum class Quantity { Pressure, Temperature, Flow };
+enum class Level { High, Low };
+
+struct Check {
+    bool AlarmFlags::*flag;
+    Quantity quantity;
+    Level level;
+    float Measurement::*value;
+    qint32 AlarmLimits::*limit;
+};
+
+inline constexpr std::array<Check, 6> kChecks = {{
+    {&AlarmFlags::PHighAlarm, Quantity::Pressure, Level::High, &Measurement::PMax, &AlarmLimits::PHighLimit},
+    {&AlarmFlags::PLowAlarm, Quantity::Pressure, Level::Low, &Measurement::PMin, &AlarmLimits::PLowLimit},
+    {&AlarmFlags::THighAlarm, Quantity::Temperature, Level::High, &Measurement::Temp, &AlarmLimits::THighLimit},
+    {&AlarmFlags::TLowAlarm, Quantity::Temperature, Level::Low, &Measurement::Temp, &AlarmLimits::TLowLimit},
+    {&AlarmFlags::QHighAlarm, Quantity::Flow, Level::High, &Measurement::Flow, &AlarmLimits::QHighLimit},
+    {&AlarmFlags::QLowAlarm, Quantity::Flow, Level::Low, &Measurement::Flow, &AlarmLimits::QLowLimit},
+}};
+
+inline bool violates(const Check& check, const Measurement& measurement, const AlarmLimits& limits)
+{
+    const float value = measurement.*check.value;
+    const auto limit = static_cast<float>(limits.*check.limit);
+    return check.level == Level::High ? value >= limit : value < limit;
+}
+
+// The level word of an alarm history row.
+inline QString levelWord(Level level)
+{
+    return level == Level::High ? QStringLiteral("   High") : QStringLiteral("   Low");
+}
+
+// A grid scrolls to its newest rows once it holds more than this many.
+inline constexpr int kVisibleHistoryRows = 28;
+
+}  // namespace alarmrules

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QIcon>
+
+enum class Command { Run, ClearGraph, Record, Stop, ResetAlarms };
+
+// The icon shown above a command button's caption: the desktop theme's, or a drawn one when
+// the theme has none.
+QIcon commandIcon(Command command);
