@@ -21,7 +21,8 @@ double tenThousandths(float value)
 
 Expected<qint16> IntegerWord(float value)
 {
-    const double whole = std::floor(tenThousandths(value) / 10000.0);
+    // Checked before the text step, which would read an infinity or not-a-number as 0.
+    const double whole = std::isfinite(value) ? std::floor(tenThousandths(value) / 10000.0) : value;
     if (!std::isfinite(whole) || whole < std::numeric_limits<qint16>::min()
         || whole > std::numeric_limits<qint16>::max())
         return Failure{QStringLiteral("Overflow: %1 does not fit the parameter memory.").arg(numtext::generalText(value))};

@@ -68,7 +68,7 @@ inline int bankOffset(bool factory)
 // The integer word of a value's pair. The value goes through its general number text and is
 // rounded to four decimals, halves away from zero. A negative value gets the next lower whole
 // number, so that its fraction word stays 0 to 9999 and the pair reads back as stored.
-// A whole part outside the signed 16-bit range cannot be stored.
+// A whole part outside the signed 16-bit range, an infinity or a not-a-number cannot be stored.
 Expected<qint16> IntegerWord(float value);
 
 // The fraction word of a value's pair: ten-thousandths, 0 to 9999.
