@@ -4,6 +4,7 @@
 #include "alarms/frmAlarmSettings.h"
 #include "calibration/frmCalibration.h"
 #include "core/frmSplash.h"
+#include "device/DeviceParameters.h"
 #include "display/frmSensorArray.h"
 #include "platform/SettingsBackend.h"
 
@@ -11,7 +12,8 @@
 
 ProgramContext::ProgramContext(ProgramServices services)
     : services_(std::move(services)),
-      settings_(std::make_unique<SettingsBackend>(services_.settingsFile))
+      settings_(std::make_unique<SettingsBackend>(services_.settingsFile)),
+      device_(std::make_unique<DeviceParameters>(*services_.acquisition.board, *services_.prompts, state_))
 {
 }
 

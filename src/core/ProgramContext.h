@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class DeviceParameters;
 class SettingsBackend;
 class QCloseEvent;
 class QWidget;
@@ -45,6 +46,7 @@ public:
     Prompts& prompts() { return *services_.prompts; }
     BoardLibrary& board() { return *services_.acquisition.board; }
     SettingsBackend& settings() { return *settings_; }
+    DeviceParameters& device() { return *device_; }
     const QString& documentsFolder() const { return services_.documentsFolder; }
     const QString& appDataFolder() const { return services_.appDataFolder; }
 
@@ -82,6 +84,7 @@ private:
     ProgramServices services_;
     InstrumentState state_;
     std::unique_ptr<SettingsBackend> settings_;
+    std::unique_ptr<DeviceParameters> device_;
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<frmSensorArray> sensorArray_;
     std::unique_ptr<frmAlarmHistory> alarmHistory_;

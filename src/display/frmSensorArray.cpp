@@ -11,7 +11,7 @@
 #include "core/frmSplash.h"
 #include "device/DeviceParameters.h"
 #include "display/ChartScaling.h"
-#include "display/UnitSelection.h"
+#include "display/EngineeringUnits.h"
 #include "platform/AnalogInScan.h"
 #include "platform/StripChart.h"
 #include "platform/Twips.h"
@@ -56,7 +56,7 @@ frmSensorArray::frmSensorArray(ProgramContext& context)
       alarms_(std::make_unique<AlarmMonitor>(context, *this)),
       recording_(std::make_unique<RecordingControl>(context, *this)),
       dataLog_(std::make_unique<DataLog>(context, *this)),
-      unitSelection_(std::make_unique<UnitSelection>(context, *this)),
+      unitSelection_(std::make_unique<EngineeringUnits>(context, *this)),
       chartScaling_(std::make_unique<ChartScaling>(context, *this)),
       settingsStore_(std::make_unique<SettingsStore>(context, *this))
 {
@@ -145,7 +145,7 @@ void frmSensorArray::Form_Load()
 
     bool goOn = true;
     runLoadStep(QStringLiteral("set up the board"),
-                [&] { goOn = context_.device().SetupChannelQueue() == StartupChoice::Continue; });
+                [&] { goOn = context_.device().SetupChannelQueue() == StartupChoice::GoOn; });
     if (!goOn) {
         context_.endProgram();
         return;

@@ -20,7 +20,7 @@ class ScanConversion;
 class ScanCycle;
 class ScanWatchdog;
 class SettingsStore;
-class UnitSelection;
+class EngineeringUnits;
 
 // The main window: the program's working surface. It owns the controls and composes the
 // controllers that drive them; each controller holds the behaviour of one subsystem.
@@ -45,7 +45,7 @@ public:
     AlarmMonitor& alarms() { return *alarms_; }
     RecordingControl& recording() { return *recording_; }
     DataLog& dataLog() { return *dataLog_; }
-    UnitSelection& unitSelection() { return *unitSelection_; }
+    EngineeringUnits& unitSelection() { return *unitSelection_; }
     ChartScaling& chartScaling() { return *chartScaling_; }
     SettingsStore& settingsStore() { return *settingsStore_; }
 
@@ -86,7 +86,7 @@ private:
     std::unique_ptr<AlarmMonitor> alarms_;
     std::unique_ptr<RecordingControl> recording_;
     std::unique_ptr<DataLog> dataLog_;
-    std::unique_ptr<UnitSelection> unitSelection_;
+    std::unique_ptr<EngineeringUnits> unitSelection_;
     std::unique_ptr<ChartScaling> chartScaling_;
     std::unique_ptr<SettingsStore> settingsStore_;
     SensorArrayLayout layout_ = SensorArrayLayout::design();

@@ -3,7 +3,7 @@
 #include "alarms/frmAlarmSettings.h"
 #include "core/ProgramContext.h"
 #include "core/rules/NumberText.h"
-#include "display/UnitSelection.h"
+#include "display/EngineeringUnits.h"
 #include "display/frmSensorArray.h"
 #include "platform/AnalogInScan.h"
 #include "platform/DigitalMeter.h"
@@ -67,7 +67,7 @@ void SettingsStore::restoreRate()
 void SettingsStore::restoreUnits()
 {
     SettingsBackend& settings = context_.settings();
-    UnitSelection& units = window_.unitSelection();
+    EngineeringUnits& units = window_.unitSelection();
 
     const QString pressure = settings.read(QStringLiteral("PressureUnit"), QStringLiteral("PSI"));
     if (pressure == QStringLiteral("Bar"))

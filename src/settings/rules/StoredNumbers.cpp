@@ -12,7 +12,7 @@ namespace storednumbers {
 std::optional<double> readNumber(QStringView text)
 {
     static const QRegularExpression kNumber(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
-    if (!kNumber.matchView(text).hasMatch())
+    if (!kNumber.match(text.toString()).hasMatch())
         return std::nullopt;
     const double value = numtext::leadingNumber(text);
     return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;

@@ -1,4 +1,4 @@
-#include "display/UnitSelection.h"
+#include "display/EngineeringUnits.h"
 
 #include "alarms/frmAlarmSettings.h"
 #include "core/ProgramContext.h"
@@ -26,9 +26,9 @@ qint32 limitFor(float step, int position)
 
 }  // namespace
 
-UnitSelection::UnitSelection(ProgramContext& context, frmSensorArray& window) : context_(context), window_(window) {}
+EngineeringUnits::EngineeringUnits(ProgramContext& context, frmSensorArray& window) : context_(context), window_(window) {}
 
-void UnitSelection::selectPressure(const Unit& unit)
+void EngineeringUnits::selectPressure(const Unit& unit)
 {
     SensorArrayView& view = window_.view;
     for (QAction* entry : {view.mnuPSI, view.mnuBar, view.mnuKpa, view.mnuMpa, view.mnuKgCm2})
@@ -54,7 +54,7 @@ void UnitSelection::selectPressure(const Unit& unit)
     alarms.lblPValLow->setText(QString::number(limits.PLowLimit));
 }
 
-void UnitSelection::selectTemperature(const Unit& unit)
+void EngineeringUnits::selectTemperature(const Unit& unit)
 {
     SensorArrayView& view = window_.view;
     view.mnuF->setChecked(unit.entry == view.mnuF);
@@ -82,7 +82,7 @@ void UnitSelection::selectTemperature(const Unit& unit)
     alarms.UpDownTmin->setValueRaising(low);
 }
 
-void UnitSelection::selectFlow(const Unit& unit)
+void EngineeringUnits::selectFlow(const Unit& unit)
 {
     SensorArrayView& view = window_.view;
     view.mnuGPM->setChecked(unit.entry == view.mnuGPM);
@@ -108,7 +108,7 @@ void UnitSelection::selectFlow(const Unit& unit)
     alarms.UpDownQmin->setValueRaising(low);
 }
 
-void UnitSelection::selectPower(bool horsepower)
+void EngineeringUnits::selectPower(bool horsepower)
 {
     SensorArrayView& view = window_.view;
     view.mnuHP->setChecked(horsepower);
@@ -117,66 +117,66 @@ void UnitSelection::selectPower(bool horsepower)
     view.lblPower->setText(horsepower ? QStringLiteral("HorsePower") : QStringLiteral("Kilowatts"));
 }
 
-void UnitSelection::mnuPSI_Click()
+void EngineeringUnits::mnuPSI_Click()
 {
     selectPressure({window_.view.mnuPSI, QStringLiteral(" PSI"), QStringLiteral("PSI"),
                     &CalibrationSet::mScaleFactorPSI, 500, 20});
 }
 
-void UnitSelection::mnuBar_Click()
+void EngineeringUnits::mnuBar_Click()
 {
     selectPressure({window_.view.mnuBar, QStringLiteral(" Bar"), QStringLiteral("Bar"),
                     &CalibrationSet::mScaleFactorBar, 40, 20});
 }
 
-void UnitSelection::mnuKpa_Click()
+void EngineeringUnits::mnuKpa_Click()
 {
     selectPressure({window_.view.mnuKpa, QStringLiteral(" KPa"), QStringLiteral("KPa"),
                     &CalibrationSet::mScaleFactorKPA, 3500, 20});
 }
 
-void UnitSelection::mnuMpa_Click()
+void EngineeringUnits::mnuMpa_Click()
 {
     selectPressure({window_.view.mnuMpa, QStringLiteral(" MPa"), QStringLiteral("MPa"),
                     &CalibrationSet::mScaleFactorMPA, 3.5f, 20});
 }
 
-void UnitSelection::mnuKgCm2_Click()
+void EngineeringUnits::mnuKgCm2_Click()
 {
     selectPressure({window_.view.mnuKgCm2, QStringLiteral(" Kg/cm2"), QStringLiteral("Kg/cm2"),
                     &CalibrationSet::mScaleFactorKgcm2, 35, 20});
 }
 
-void UnitSelection::mnuF_Click()
+void EngineeringUnits::mnuF_Click()
 {
     selectTemperature({window_.view.mnuF, u' ' + kDegree + u'F', kDegree + u'F', &CalibrationSet::mScaleFactorF, 20,
                        15});
 }
 
-void UnitSelection::mnuC_Click()
+void EngineeringUnits::mnuC_Click()
 {
     selectTemperature({window_.view.mnuC, u' ' + kDegree + u'C', kDegree + u'C', &CalibrationSet::mScaleFactorC, 10,
                        15});
 }
 
-void UnitSelection::mnuGPM_Click()
+void EngineeringUnits::mnuGPM_Click()
 {
     selectFlow({window_.view.mnuGPM, QStringLiteral(" GPM"), QStringLiteral("GPM"), &CalibrationSet::mScaleFactorGPM,
                 10, 20});
 }
 
-void UnitSelection::mnuLPM_Click()
+void EngineeringUnits::mnuLPM_Click()
 {
     selectFlow({window_.view.mnuLPM, QStringLiteral(" LPM"), QStringLiteral("LPM"), &CalibrationSet::mScaleFactorLPM,
                 50, 16});
 }
 
-void UnitSelection::mnuHP_Click()
+void EngineeringUnits::mnuHP_Click()
 {
     selectPower(true);
 }
 
-void UnitSelection::mnuKW_Click()
+void EngineeringUnits::mnuKW_Click()
 {
     selectPower(false);
 }

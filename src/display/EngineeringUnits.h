@@ -11,9 +11,9 @@ class frmSensorArray;
 // Changes the display unit of a quantity: check marks, chart axis label, meter unit text,
 // conversion factor from the calibration, and the alarm settings window's step and bounds,
 // bringing the alarm limits and the chart scale into the new unit.
-class UnitSelection {
+class EngineeringUnits {
 public:
-    UnitSelection(ProgramContext& context, frmSensorArray& window);
+    EngineeringUnits(ProgramContext& context, frmSensorArray& window);
 
     void mnuPSI_Click();
     void mnuBar_Click();
