@@ -112,7 +112,8 @@ private:
     std::array<Axis, kAxisCount> axes_;
     std::array<Trace, kTraceCount> traces_;
     bool historyView_ = false;
-    // Reused from paint to paint so that drawing allocates nothing once the plot size settles.
+    // Reused from paint to paint, so that drawing the traces allocates nothing once the plot
+    // size settles.
     mutable std::vector<QLine> lines_;
     mutable std::vector<chart::ColumnRange> columns_;
 };
