@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/ChartDecimation.h"
+
 #include <QColor>
+#include <QLine>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 // A five-trace strip chart with three value axes, drawn with QPainter. Each pixel column draws
@@ -23,6 +28,10 @@ public:
     static constexpr int kAxisCount = 3;
     static constexpr int kTraceCount = 5;
     static constexpr int kLiveWindowPoints = 600;  // ten minutes at one point per second
+    // Each trace keeps at most seven days of points; beyond that the oldest hour is dropped
+    // at once, so the history stays bounded without shifting the whole store every second.
+    static constexpr int kHistoryPoints = 7 * 24 * 3600;
+    static constexpr int kHistoryDropPoints = 3600;
 
     explicit StripChart(QWidget* parent = nullptr);
 
@@ -59,6 +68,8 @@ public:
 
     // Paints the whole chart into rect; the widget's paint event and the benchmark use it.
     void paint(QPainter& painter, const QRect& rect) const;
+    // The area inside the frame where paint(painter, rect) draws the traces.
+    QRect plotArea(const QRect& rect) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,14 +85,35 @@ private:
     };
     struct Trace {
         std::vector<float> points;
+        std::int64_t dropped = 0;  // points dropped from the front since the last clear
         bool visible = true;
         QColor color;
         int axis = 0;
     };
+    struct Layout;
+    // The points a trace shows in the current view and the number of equally spaced positions
+    // they are laid out on, from the left edge of the plot.
+    struct View {
+        std::span<const float> points;
+        int positions = 0;
+    };
 
+    Layout layout(const QRect& rect, const QFontMetrics& metrics) const;
+    View viewOf(const Trace& trace) const;
+    void placeTimeTicks(Layout& layout, const QFontMetrics& metrics) const;
+    void drawGrid(QPainter& painter, const Layout& layout) const;
+    void drawTrace(QPainter& painter, const Trace& trace, const QRect& plot) const;
+    void drawAxis(QPainter& painter, const Layout& layout, int axis) const;
+    void drawAlarmMarker(QPainter& painter, const Layout& layout, int axis, double value,
+                         const QColor& color) const;
+    void drawTimeAxis(QPainter& painter, const Layout& layout) const;
     void updateAccessibleDescription();
 
     std::array<Axis, kAxisCount> axes_;
     std::array<Trace, kTraceCount> traces_;
     bool historyView_ = false;
+    // Reused from paint to paint, so that drawing the traces allocates nothing once the plot
+    // size settles.
+    mutable std::vector<QLine> lines_;
+    mutable std::vector<chart::ColumnRange> columns_;
 };
