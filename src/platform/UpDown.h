@@ -33,8 +33,14 @@ public:
     void stepUp();
     void stepDown();
 
+    QSize sizeHint() const override;
+
 signals:
     void changed();
+
+protected:
+    // The arrow keys step the value while the up/down has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateAccessibleText();
