@@ -88,7 +88,8 @@ Status LogFileWriter::write()
             outcome = Failure{QStringLiteral("Cannot write to the data log %1: %2")
                                   .arg(QDir::toNativeSeparators(fileName_), file_->errorString())};
             // Best effort: take back a partly written line, so the next line starts on its own.
-            file_->resize(sizeBefore);
+            if (!file_->isSequential())
+                file_->resize(sizeBefore);
         }
     }
 

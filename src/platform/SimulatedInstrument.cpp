@@ -52,6 +52,8 @@ int SimulatedInstrument::writeWord(int address, quint16 word)
 {
     if (options_.absent || options_.failsWriteTo(address))
         return kWriteFailed;
+    if (!memory_.read(address))
+        return kNoSuchAddress;
     if (const Status stored = memory_.write(address, word); !stored) {
         qWarning("Simulated instrument: %s", qPrintable(stored.error()));
         return kWriteFailed;

@@ -29,6 +29,7 @@ public:
     static constexpr int kBadBoardNumber = 7;
     static constexpr int kBadChannelQueue = 8;
     static constexpr int kWriteFailed = 9;
+    static constexpr int kNoSuchAddress = 10;
 
     // Without a clock the instrument runs on the real one, started now.
     SimulatedInstrument(const QString& memoryFile, SimulationOptions options, Clock clock = {});
