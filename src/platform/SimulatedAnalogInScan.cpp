@@ -76,7 +76,8 @@ qint64 SimulatedAnalogInScan::blocksDueBy(qint64 nowNs) const
     if (elapsed <= 0)
         return 0;
     // A block is due once its last sample has been acquired.
-    return static_cast<qint64>(std::floor(static_cast<double>(elapsed) * rate_ / (kSamplesPerBlock * kNanosecondsPerSecond)));
+    const double blocks = static_cast<double>(elapsed) * rate_ / (kSamplesPerBlock * kNanosecondsPerSecond);
+    return static_cast<qint64>(std::floor(blocks));
 }
 
 bool SimulatedAnalogInScan::stalled() const
@@ -102,8 +103,8 @@ void SimulatedAnalogInScan::deliverDueBlocks()
             timer_.stop();
             return;
         }
-        const double t0 = (static_cast<double>(paceStartNs_) + static_cast<double>(nanosecondsPerBlocks(blocksPaced_)))
-            / kNanosecondsPerSecond;
+        const qint64 firstSampleNs = paceStartNs_ + nanosecondsPerBlocks(blocksPaced_);
+        const double t0 = static_cast<double>(firstSampleNs) / kNanosecondsPerSecond;
         data_ = instrument_->acquireBlock(t0, rate_, sensorLines_, kRangeVolts);
         ++blocksPaced_;
         ++blocksThisRun_;

@@ -75,7 +75,8 @@ std::optional<SensorLines> SimulatedInstrument::sensorLines() const
         return std::nullopt;
     SensorLines lines;
     lines.pressure = {workingValue(&CalibrationSet::pMSvolts), workingValue(&CalibrationSet::mScaleFactorPSI)};
-    lines.temperature = {workingValue(&CalibrationSet::tMSvolts), workingValue(&CalibrationSet::mScaleFactorC)};
+    lines.temperature = {workingValue(&CalibrationSet::tMSvolts),
+                         workingValue(&CalibrationSet::mScaleFactorC)};
     lines.flow = {workingValue(&CalibrationSet::qMSvolts), workingValue(&CalibrationSet::mScaleFactorGPM)};
     return lines;
 }
@@ -84,6 +85,7 @@ ScanData SimulatedInstrument::acquireBlock(double t0, double rate, const std::op
                                            double clipVolts)
 {
     QVector<float> volts(kSamplesPerBlock * kScanChannelCount);
-    test_.fillBlock(std::span<float>(volts.data(), static_cast<std::size_t>(volts.size())), t0, 1.0 / rate, lines, clipVolts);
+    const std::span<float> samples(volts.data(), static_cast<std::size_t>(volts.size()));
+    test_.fillBlock(samples, t0, 1.0 / rate, lines, clipVolts);
     return ScanData(std::move(volts), kScanChannelCount);
 }
