@@ -71,6 +71,18 @@ frmCalibration& ProgramContext::calibration()
     return *calibration_;
 }
 
+bool ProgramContext::isLoaded(Window window) const
+{
+    switch (window) {
+    case Window::Splash: return splash_ != nullptr;
+    case Window::SensorArray: return sensorArray_ != nullptr;
+    case Window::AlarmHistory: return alarmHistory_ != nullptr;
+    case Window::AlarmSettings: return alarmSettings_ != nullptr;
+    case Window::Calibration: return calibration_ != nullptr;
+    }
+    return false;
+}
+
 QList<QWidget*> ProgramContext::loadedWindows() const
 {
     QList<QWidget*> windows;

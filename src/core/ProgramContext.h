@@ -60,7 +60,8 @@ public:
     frmAlarmSettings& alarmSettings();
     frmCalibration& calibration();
 
-    bool isCalibrationLoaded() const { return calibration_ != nullptr; }
+    enum class Window { Splash, SensorArray, AlarmHistory, AlarmSettings, Calibration };
+    bool isLoaded(Window window) const;
 
     // The program's windows that are visible now.
     int visibleWindowCount() const;

@@ -1,6 +1,7 @@
 #include "display/SensorArrayView.h"
 
 #include "display/CommandIcons.h"
+#include "display/TextFit.h"
 #include "display/rules/SensorArrayLayout.h"
 #include "platform/DigitalMeter.h"
 #include "platform/Led.h"
@@ -16,6 +17,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -253,6 +255,16 @@ SensorArrayView::SensorArrayView(QMainWindow& window)
         widget->setObjectName(QString::fromLatin1(name));
     applyLayout(SensorArrayLayout::design());
 
+    for (QLabel* caption : {Label9[1], Label9[2], Label9[4], lblScales})
+        fitFontToWidth(*caption, caption->text());
+    const int indicator = CheckP->style()->pixelMetric(QStyle::PM_IndicatorWidth)
+        + CheckP->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    for (QCheckBox* check : {CheckP, CheckPmin, CheckPmax, CheckTemp, CheckFlow, CheckHistory})
+        fitFontToWidth(*check, check->text(), indicator);
+    DVMPressure->setReading(QStringLiteral("0"));
+    for (DigitalMeter* meter : {DVMTemp, DVMFlow, DVMPower})
+        meter->setReading(QStringLiteral("0.0"));
+
     QMenuBar* bar = window.menuBar();
     mnuFile = bar->addMenu(QStringLiteral("File"));
     mnOpenSetupConfig = entry(mnuFile, QStringLiteral("Open Setup Configuration..."));
@@ -305,4 +317,17 @@ void SensorArrayView::applyLayout(const SensorArrayLayout& layout)
         auto* widget = client->findChild<QWidget*>(QString::fromLatin1(control.name));
         placeInTwips(*widget, rect.left, rect.top, rect.width, rect.height);
     }
+    widenToText(*lblTagID);
+}
+
+void SensorArrayView::showTagId(const QString& text)
+{
+    lblTagID->setText(text);
+    widenToText(*lblTagID);
+}
+
+void SensorArrayView::widenToText(QLabel& label)
+{
+    // The device ID is as long as the technician made it: the caption grows to the right.
+    label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
 }

@@ -26,6 +26,8 @@ struct SensorArrayView {
 
     // Places the controls that the window's resize rules move.
     void applyLayout(const SensorArrayLayout& layout);
+    // Sets the device ID caption line.
+    void showTagId(const QString& text);
 
     QWidget* client;
 
@@ -116,4 +118,7 @@ struct SensorArrayView {
     QMenu* mnuTools;
     QAction* mnuCalibration;
     QAction* mnuAbout;
+
+private:
+    static void widenToText(QLabel& label);
 };

@@ -154,7 +154,7 @@ void frmSensorArray::Form_Load()
     setWindowTitle(QStringLiteral("Quenby Tarvex  v") + versionText(context_.version()));
     runLoadStep(QStringLiteral("load the calibration"), [this] { context_.device().LoadParameters(false); });
     const QString& tag = context_.state().identity.TagId;
-    view.lblTagID->setText(tag.isEmpty() ? QString() : QStringLiteral("Device ID:  ") + tag);
+    view.showTagId(tag.isEmpty() ? QString() : QStringLiteral("Device ID:  ") + tag);
     runLoadStep(QStringLiteral("restore the settings"), [this] { settingsStore_->LoadPrviousSettings(); });
     keyPreview_ = true;
     context_.alarmHistory();
@@ -238,6 +238,8 @@ void frmSensorArray::HideMenuBar()
                            view.mnuAbout, view.mnuTools->menuAction()})
         entry->setVisible(false);
     menuBar()->setVisible(false);
+    // The frame takes the menu bar's height at once rather than at the next resize.
+    Form_Resize();
 }
 
 void frmSensorArray::ShowMenuBar()
@@ -246,6 +248,7 @@ void frmSensorArray::ShowMenuBar()
                            view.mnuAbout, view.mnuTools->menuAction()})
         entry->setVisible(true);
     menuBar()->setVisible(true);
+    Form_Resize();
 }
 
 void frmSensorArray::mnuExit_Click()

@@ -104,6 +104,14 @@ void UpDown::setValue(int value)
     emit changed();
 }
 
+void UpDown::setValueRaising(int value)
+{
+    if (std::clamp(value, minimum_, maximum_) == value_)
+        emit changed();
+    else
+        setValue(value);
+}
+
 void UpDown::setMinimum(int minimum)
 {
     setRange(minimum, std::max(minimum, maximum_));

@@ -15,6 +15,9 @@ public:
 
     int value() const { return value_; }
     void setValue(int value);
+    // Writes the value and raises changed() even when the value was already held, for code
+    // that writes a value in order to have its handler applied.
+    void setValueRaising(int value);
 
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }

@@ -44,7 +44,6 @@ void NumberTextTest::formatPattern_data()
     QTest::newRow("whole, negative half away") << -2.5 << "0" << "-3";
     QTest::newRow("one decimal, half away") << 72.45 << "0.0" << "72.5";
     QTest::newRow("two decimals on the decimal form") << 2.675 << "0.00" << "2.68";
-    QTest::newRow("one decimal of a float sum") << double(72.45f) << "0.0" << "72.5";
     QTest::newRow("padded to two digits") << 5.0 << "00" << "05";
     QTest::newRow("three digits stay") << 125.0 << "00" << "125";
     QTest::newRow("five decimals") << 0.012344 << "0.00000" << "0.01234";

@@ -3,6 +3,8 @@
 PromptAnswer ScriptedPrompts::show(const Message& message)
 {
     messages_.append(message);
+    if (watcher_)
+        watcher_(message);
     if (!answers_.empty()) {
         const PromptAnswer answer = answers_.front();
         answers_.pop_front();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 // Answers message boxes and file dialogs from queues and records every one shown.
@@ -17,6 +18,8 @@ public:
     std::optional<QString> chooseFile(const FileDialogRequest& request) override;
 
     void answerNext(PromptAnswer answer) { answers_.push_back(answer); }
+    // Called with every message as it comes up, to look at the program at that moment.
+    void onShow(std::function<void(const Message&)> watcher) { watcher_ = std::move(watcher); }
     void chooseNext(std::optional<QString> path) { files_.push_back(std::move(path)); }
 
     const QList<Message>& messages() const { return messages_; }
@@ -28,5 +31,6 @@ private:
     std::deque<PromptAnswer> answers_;
     std::deque<std::optional<QString>> files_;
     QList<Message> messages_;
+    std::function<void(const Message&)> watcher_;
     QList<FileDialogRequest> dialogs_;
 };
