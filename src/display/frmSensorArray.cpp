@@ -87,7 +87,9 @@ void frmSensorArray::connectControls()
     connect(&TimerAlarmFlash, &QTimer::timeout, this, [this] { alarms_->TimerAlarmFlash_Timer(); });
 
     connect(view.btnRun, &QToolButton::clicked, this, [this] { recording_->btnRun_Click(); });
+    connect(view.btnStart, &QToolButton::clicked, this, [this] { recording_->btnStart_Click(); });
     connect(view.btnStop, &QToolButton::clicked, this, [this] { recording_->btnStop_Click(); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { recording_->Timer2_Timer(); });
     connect(view.btnClear, &QToolButton::clicked, this, [this] { chartScaling_->btnClear_Click(); });
     connect(view.btnReset, &QToolButton::clicked, this, [this] { alarms_->btnReset_Click(); });
     connect(view.UpDownHours, &UpDown::changed, this, [this] { recording_->UpDownHours_Change(); });
@@ -103,6 +105,9 @@ void frmSensorArray::connectControls()
     connect(view.CheckPmax, &QCheckBox::toggled, this, [this] { chartScaling_->CheckPmax_Click(); });
     connect(view.CheckHistory, &QCheckBox::toggled, this, [this] { chartScaling_->CheckHistory_Click(); });
 
+    onClick(view.mnuRecord, [this] { recording_->mnuRecord_Click(); });
+    onClick(view.mnuRecordAll, [this] { recording_->mnuRecordAll_Click(); });
+    onClick(view.mnuCaptureSingle, [this] { recording_->mnuCaptureSingle_Click(); });
     onClick(view.mnuExit, [this] { mnuExit_Click(); });
     onClick(view.mnuAlarmHistory, [this] { mnuAlarmHistory_Click(); });
     onClick(view.mnuAlarmSettings, [this] { mnuAlarmSettings_Click(); });

@@ -6,6 +6,7 @@
 #include "platform/DigitalMeter.h"
 #include "recording/RecordingControl.h"
 #include "recording/rules/DataLogFormat.h"
+#include "settings/FilePathFunctions.h"
 
 #include <QAction>
 #include <QDate>
@@ -18,6 +19,27 @@ DataLog::DataLog(ProgramContext& context, frmSensorArray& window) : context_(con
 bool DataLog::captureMode() const
 {
     return window_.view.mnuCaptureSingle->isChecked();
+}
+
+void DataLog::ChooseLogFile()
+{
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Save;
+    request.defaultExtension = QStringLiteral("csv");
+    request.filter = QStringLiteral("CSV (Comma Delimited) (*.csv)|*.csv");
+    request.title = QStringLiteral("Record Data File to...");
+    request.confirmOverwrite = true;
+    request.initialFolder = FilePathFunctions(context_.documentsFolder()).GetDatalogPath();
+
+    const std::optional<QString> chosen = context_.prompts().chooseFile(request);
+    if (!chosen || chosen->isEmpty()) {
+        context_.prompts().show({kProgramTitle, QStringLiteral("A CSV log file will not be created"),
+                                 PromptIcon::Exclamation, PromptButtons::Ok});
+        context_.state().run.LogFilePath.clear();
+        return;
+    }
+    context_.state().run.LogFilePath = *chosen;
+    window_.LogWriter1.setFileName(*chosen);
 }
 
 void DataLog::WriteLogRow()
@@ -56,9 +78,10 @@ void DataLog::WriteLogRow()
         }
     }
 
-    const int count = writer.writtenCount();
+    // Rows are numbered from 1 below the header block of the file.
+    const int rowNumber = writer.writtenCount() - datalog::kHeaderLines + 1;
     const QStringList row = datalog::rowFields(state.measurement, state.alarmLimits, sampleTime,
-                                               count > 6 ? QString::number(count - 6) : QString());
+                                               rowNumber > 0 ? QString::number(rowNumber) : QString());
     if (captureMode()) {
         writer.setMode(0);
         writer.setInput(row);

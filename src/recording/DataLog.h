@@ -9,6 +9,9 @@ class DataLog {
 public:
     DataLog(ProgramContext& context, frmSensorArray& window);
 
+    // Lets the operator pick the log file and hands it to the writer.
+    void ChooseLogFile();
+
     // Called by the scan cycle for every Measurement; decides by itself whether a row is due.
     void WriteLogRow();
 

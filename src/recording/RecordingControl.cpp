@@ -6,6 +6,8 @@
 #include "display/frmSensorArray.h"
 #include "platform/AnalogInScan.h"
 #include "platform/Led.h"
+#include "platform/StripChart.h"
+#include "recording/DataLog.h"
 #include "platform/UpDown.h"
 
 #include <QAction>
@@ -32,8 +34,90 @@ void RecordingControl::btnRun_Click()
     view.btnStop->setEnabled(true);
     view.lblResets->setText(QStringLiteral("0"));
     run.RunStartTime = runclock::runStartTimeText(QTime::currentTime());
+    startAcquisition();
+}
+
+void RecordingControl::startAcquisition()
+{
     window_.Timer1.start();
     window_.AnalogInScan1->start();
+}
+
+void RecordingControl::btnStart_Click()
+{
+    RunState& run = context_.state().run;
+    SensorArrayView& view = window_.view;
+    view.lblRecording->clear();
+    if (!run.LogFilePath.isEmpty()) {
+        run.Recording = true;
+        view.btnStart->setEnabled(false);
+        view.lblRecording->clear();
+    }
+    // While acquiring, recording begins with the next Measurement.
+    if (window_.Timer1.isActive())
+        return;
+
+    window_.HideMenuBar();
+    view.btnRun->setEnabled(false);
+    view.btnClear->setEnabled(false);
+    view.btnStart->setEnabled(false);
+    view.btnStop->setEnabled(true);
+    view.lblResets->setText(QStringLiteral("0"));
+
+    if (run.LogFilePath.isEmpty()) {
+        window_.dataLog().ChooseLogFile();
+        if (!run.LogFilePath.isEmpty())
+            run.Recording = true;
+    }
+
+    if (GraphStarted) {
+        const PromptAnswer answer = context_.prompts().show({QStringLiteral("Continue or Erase Graph"),
+                                                             QStringLiteral("Erase Current Graph?"),
+                                                             PromptIcon::Question, PromptButtons::YesNo});
+        if (answer == PromptAnswer::Yes) {
+            run.ElapsedSeconds = 0;
+            view.StripChart1->clear();
+        }
+    } else {
+        GraphStarted = true;
+        run.ElapsedSeconds = 0;
+    }
+    run.RunStartTime = runclock::runStartTimeText(QTime::currentTime());
+    startAcquisition();
+}
+
+void RecordingControl::mnuRecord_Click()
+{
+    window_.dataLog().ChooseLogFile();
+}
+
+void RecordingControl::mnuRecordAll_Click()
+{
+    SensorArrayView& view = window_.view;
+    view.mnuRecordAll->setChecked(true);
+    view.mnuCaptureSingle->setChecked(false);
+    view.btnStart->setText(QStringLiteral("Record"));
+    view.btnStart->setAccessibleName(QStringLiteral("Record"));
+    view.btnStart->setEnabled(true);
+    window_.dataLog().ChooseLogFile();
+}
+
+void RecordingControl::mnuCaptureSingle_Click()
+{
+    SensorArrayView& view = window_.view;
+    view.mnuCaptureSingle->setChecked(true);
+    view.mnuRecordAll->setChecked(false);
+    view.btnStart->setText(QStringLiteral("Manual Capture"));
+    view.btnStart->setAccessibleName(QStringLiteral("Manual Capture"));
+    view.btnStart->setEnabled(false);
+    window_.dataLog().ChooseLogFile();
+}
+
+void RecordingControl::Timer2_Timer()
+{
+    window_.view.lblRecording->clear();
+    window_.Timer2.stop();
+    window_.view.btnStart->setEnabled(true);
 }
 
 void RecordingControl::btnStop_Click()

@@ -3,6 +3,7 @@
 #include "device/rules/FlashMap.h"
 #include "display/frmSensorArray.h"
 
+#include <QDir>
 #include <QSettings>
 
 TestProgram::TestProgram() : TestProgram(Options{}) {}
@@ -35,6 +36,8 @@ TestProgram::TestProgram(Options options) : options_(std::move(options))
     services.documentsFolder = folder_.filePath(QStringLiteral("Documents"));
     services.appDataFolder = folder_.filePath(QStringLiteral("AppData"));
     services.quit = [this] { ++quitRequests_; };
+    QDir().mkpath(services.documentsFolder);
+    QDir().mkpath(services.appDataFolder);
     storeSetting(QStringLiteral("FrequencyVal"), QString::number(62 * options_.blocksPerMeasurement));
     context_ = std::make_unique<ProgramContext>(std::move(services));
 }

@@ -12,6 +12,8 @@ namespace datalog {
 
 enum class RecordMode { AllPoints, CaptureManually };
 
+inline constexpr int kHeaderLines = 12;
+
 struct HeaderUnits {
     QString pressure;
     QString temperature;
