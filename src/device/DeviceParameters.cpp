@@ -186,9 +186,8 @@ void DeviceParameters::ReadTagId()
 bool DeviceParameters::writeText(const QString& text, int firstAddress, int wordCount)
 {
     bool allWritten = true;
-    const std::vector<quint16> words = flashmap::packText(text, wordCount);
-    for (int i = 0; i < wordCount; ++i) {
-        if (board_.WriteWord(flashmap::BoardNumber, firstAddress + 2 * i, words[static_cast<std::size_t>(i)]) != 0)
+    for (const flashmap::AddressedWord& stored : flashmap::textWords(text, firstAddress, wordCount)) {
+        if (board_.WriteWord(flashmap::BoardNumber, stored.address, stored.word) != 0)
             allWritten = false;
     }
     return allWritten;

@@ -141,27 +141,19 @@ SimulatedParameterMemory::Words SimulatedParameterMemory::factoryContents()
         words[static_cast<std::size_t>(address / 2)] = word;
     };
 
-    const CalibrationSet calibration = factoryCalibration();
     for (const bool factory : {false, true}) {
-        const int base = flashmap::WorkingBankBase + flashmap::bankOffset(factory);
-        for (const flashmap::ValueSlot& slot : flashmap::kBankLayout) {
-            if (slot.field == nullptr)
-                continue;
-            const float value = calibration.*slot.field;
-            // The factory values are small and positive: they always fit a pair.
-            put(base + slot.offset, static_cast<quint16>(*flashmap::IntegerWord(value)));
-            put(base + slot.offset + 2, flashmap::FractionWord(value));
-        }
+        // The factory values are small and positive: they always fit the memory.
+        const Expected<std::vector<flashmap::AddressedWord>> bank = flashmap::bankWords(factoryCalibration(), factory);
+        for (const flashmap::AddressedWord& stored : bank.value())
+            put(stored.address, stored.word);
     }
     put(flashmap::MarkerAddress, flashmap::MarkerValue);
-
-    const auto putText = [&put](int first, QStringView text, int wordCount) {
-        const std::vector<quint16> packed = flashmap::packText(text, wordCount);
-        for (int i = 0; i < wordCount; ++i)
-            put(first + 2 * i, packed[static_cast<std::size_t>(i)]);
-    };
-    putText(flashmap::SerialNumberAddress, u"SIM-240117", flashmap::SerialNumberWords);
-    putText(flashmap::ModelNumberAddress, u"DR-5000-100-150", flashmap::ModelNumberWords);
-    putText(flashmap::TagIdAddress, u"Test Bench 1", flashmap::TagIdWords);
+    for (const auto& [text, first, count] :
+         {std::tuple{u"SIM-240117", flashmap::SerialNumberAddress, flashmap::SerialNumberWords},
+          std::tuple{u"DR-5000-100-150", flashmap::ModelNumberAddress, flashmap::ModelNumberWords},
+          std::tuple{u"Test Bench 1", flashmap::TagIdAddress, flashmap::TagIdWords}}) {
+        for (const flashmap::AddressedWord& stored : flashmap::textWords(text, first, count))
+            put(stored.address, stored.word);
+    }
     return words;
 }

@@ -46,6 +46,9 @@ private slots:
     void packsOneCharacterPerWord();
     void unpacksAndTrims_data();
     void unpacksAndTrims();
+    void aBanksWordsLeaveTheUnusedAndReservedWordsAlone();
+    void aBankWithAnUnstorableValueGivesNoWords();
+    void textWordsSitAtEvenAddresses();
 };
 
 void TestFlashMap::splitsIntoWholeAndTenThousandths_data()
@@ -236,6 +239,47 @@ void TestFlashMap::unpacksAndTrims()
     QFETCH(std::vector<quint16>, words);
     QFETCH(QString, text);
     QCOMPARE(flashmap::unpackText(words), text);
+}
+
+void TestFlashMap::aBankWithAnUnstorableValueGivesNoWords()
+{
+    CalibrationSet calibration;
+    calibration.qCutoff = 40000.0f;
+    const auto words = flashmap::bankWords(calibration, false);
+    QVERIFY(!words.ok());
+    QVERIFY(words.error().contains(QStringLiteral("40000")));
+}
+
+void TestFlashMap::aBanksWordsLeaveTheUnusedAndReservedWordsAlone()
+{
+    CalibrationSet calibration;
+    calibration.pFSvolts = 4.5f;
+    calibration.mScaleFactorGPM = 25.0f;
+    for (const bool factory : {false, true}) {
+        const auto words = flashmap::bankWords(calibration, factory);
+        QVERIFY(words.ok());
+        QCOMPARE(words.value().size(), std::size_t{34});
+        const int offset = factory ? 100 : 0;
+        QList<int> expected;
+        for (int address = 512; address <= 584; address += 2) {
+            if (address != 536 && address != 558 && address != 560)
+                expected.append(address + offset);
+        }
+        QList<int> addresses;
+        for (const flashmap::AddressedWord& word : words.value())
+            addresses.append(word.address);
+        QCOMPARE(addresses, expected);
+        QCOMPARE(words.value().front(), (flashmap::AddressedWord{512 + offset, 4}));
+        QCOMPARE(words.value()[1], (flashmap::AddressedWord{514 + offset, 5000}));
+        QCOMPARE(words.value()[32], (flashmap::AddressedWord{582 + offset, 25}));
+    }
+}
+
+void TestFlashMap::textWordsSitAtEvenAddresses()
+{
+    const std::vector<flashmap::AddressedWord> words = flashmap::textWords(u"AB", 800, 3);
+    const std::vector<flashmap::AddressedWord> expected = {{800, 65}, {802, 66}, {804, 32}};
+    QCOMPARE(words, expected);
 }
 
 QTEST_APPLESS_MAIN(TestFlashMap)

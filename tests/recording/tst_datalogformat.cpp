@@ -14,7 +14,7 @@ private slots:
 
 void DataLogFormatTest::headerBlock()
 {
-    const DeviceIdentity identity{QString(), QStringLiteral("SN-7"), QString(), false};
+    const DeviceIdentity identity{QStringLiteral("SN-7"), QString(), QString(), false};
     const QStringList lines = datalog::headerLines(identity, QStringLiteral("12/13/2026"), QStringLiteral("1:02:03 PM"),
                                                    {QStringLiteral("PSI"), QStringLiteral("\u00B0F"),
                                                     QStringLiteral("GPM"), QStringLiteral("HP")},

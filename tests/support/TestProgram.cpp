@@ -96,21 +96,15 @@ CalibrationSet TestProgram::testCalibration()
 void TestProgram::storeInstrument(MemoryBoard& board, const CalibrationSet& calibration,
                                   const DeviceIdentity& identity)
 {
-    for (const flashmap::ValueSlot& slot : flashmap::kBankLayout) {
-        if (!slot.field)
-            continue;
-        const float value = calibration.*slot.field;
-        const int address = flashmap::WorkingBankBase + slot.offset;
-        board.setWord(address, static_cast<quint16>(flashmap::IntegerWord(value).value()));
-        board.setWord(address + 2, flashmap::FractionWord(value));
-    }
+    const Expected<std::vector<flashmap::AddressedWord>> bank = flashmap::bankWords(calibration, false);
+    for (const flashmap::AddressedWord& stored : bank.value())
+        board.setWord(stored.address, stored.word);
     board.setWord(flashmap::MarkerAddress, flashmap::MarkerValue);
-    const auto storeText = [&board](const QString& text, int address, int words) {
-        const std::vector<quint16> packed = flashmap::packText(text, words);
-        for (int i = 0; i < words; ++i)
-            board.setWord(address + 2 * i, packed[static_cast<std::size_t>(i)]);
-    };
-    storeText(identity.SerialNumber, flashmap::SerialNumberAddress, flashmap::SerialNumberWords);
-    storeText(identity.ModelNumber, flashmap::ModelNumberAddress, flashmap::ModelNumberWords);
-    storeText(identity.TagId, flashmap::TagIdAddress, flashmap::TagIdWords);
+    for (const auto& [text, first, count] :
+         {std::tuple{identity.SerialNumber, flashmap::SerialNumberAddress, flashmap::SerialNumberWords},
+          std::tuple{identity.ModelNumber, flashmap::ModelNumberAddress, flashmap::ModelNumberWords},
+          std::tuple{identity.TagId, flashmap::TagIdAddress, flashmap::TagIdWords}}) {
+        for (const flashmap::AddressedWord& stored : flashmap::textWords(text, first, count))
+            board.setWord(stored.address, stored.word);
+    }
 }

@@ -69,4 +69,31 @@ QString unpackText(std::span<const quint16> words)
     return text.mid(first, last - first);
 }
 
+std::vector<AddressedWord> textWords(QStringView text, int firstAddress, int wordCount)
+{
+    const std::vector<quint16> packed = packText(text, wordCount);
+    std::vector<AddressedWord> words;
+    words.reserve(packed.size());
+    for (std::size_t i = 0; i < packed.size(); ++i)
+        words.push_back({firstAddress + 2 * static_cast<int>(i), packed[i]});
+    return words;
+}
+
+Expected<std::vector<AddressedWord>> bankWords(const CalibrationSet& calibration, bool factory)
+{
+    const int base = WorkingBankBase + bankOffset(factory);
+    std::vector<AddressedWord> words;
+    for (const ValueSlot& slot : kBankLayout) {
+        if (!slot.field)
+            continue;
+        const float value = calibration.*slot.field;
+        const Expected<qint16> whole = IntegerWord(value);
+        if (!whole)
+            return Failure{whole.error()};
+        words.push_back({base + slot.offset, static_cast<quint16>(*whole)});
+        words.push_back({base + slot.offset + 2, FractionWord(value)});
+    }
+    return words;
+}
+
 }  // namespace flashmap

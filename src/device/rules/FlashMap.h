@@ -84,4 +84,17 @@ std::vector<quint16> packText(QStringView text, int wordCount);
 // Words below 256 give their character, others nothing; the text is trimmed of spaces.
 QString unpackText(std::span<const quint16> words);
 
+struct AddressedWord {
+    int address;
+    quint16 word;
+    bool operator==(const AddressedWord&) const = default;
+};
+
+// The words of an identity record, packed as packText does, at their addresses.
+std::vector<AddressedWord> textWords(QStringView text, int firstAddress, int wordCount);
+
+// The 34 words of a bank's 17 values in increasing address order, or why a value cannot be
+// stored.
+Expected<std::vector<AddressedWord>> bankWords(const CalibrationSet& calibration, bool factory);
+
 }  // namespace flashmap
