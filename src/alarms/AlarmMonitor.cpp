@@ -27,9 +27,7 @@ void AlarmMonitor::evaluate()
 {
     InstrumentState& state = context_.state();
     frmAlarmHistory& history = context_.alarmHistory();
-    for (const alarmrules::Check& check : alarmrules::kChecks) {
-        if (!alarmrules::violates(check, state.measurement, state.alarmLimits))
-            continue;
+    for (const alarmrules::Check& check : alarmrules::violations(state.measurement, state.alarmLimits)) {
         state.alarmFlags.*check.flag = true;
         frmAlarmHistory::Section& section = history.section(check.quantity);
         const int count = static_cast<int>(numtext::leadingNumber(section.count->text())) + 1;

@@ -1,7 +1,7 @@
 #include "alarms/frmAlarmSettings.h"
 
+#include "alarms/rules/AlarmRules.h"
 #include "core/ProgramContext.h"
-#include "core/rules/NumberText.h"
 #include "display/frmSensorArray.h"
 #include "platform/StripChart.h"
 #include "platform/UpDown.h"
@@ -36,12 +36,21 @@ QLabel* valueLabel(QWidget* parent, const QString& name)
     auto* label = new QLabel(QStringLiteral("0"), parent);
     label->setAccessibleName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(56);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
+    // Room for the largest limit (70000 kPa) so a unit change never clips it.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 8);
+    return label;
+}
+
+QLabel* unitLabel(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    // Room for the longest unit text, so the window keeps its size whatever unit is chosen.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("Kg/cm2")) + 2);
     return label;
 }
 
@@ -59,10 +68,6 @@ QGroupBox* limitFrame(QWidget* parent, const QString& caption, UpDown* high, QLa
     grid->addWidget(lowValue, 1, 2);
     grid->addWidget(lowUnit, 1, 3);
     grid->setColumnStretch(2, 1);
-    for (QWidget* reparented : {high, low})
-        reparented->setParent(frame);
-    for (QLabel* reparented : {highValue, highUnit, lowValue, lowUnit})
-        reparented->setParent(frame);
     return frame;
 }
 
@@ -84,12 +89,12 @@ frmAlarmSettings::frmAlarmSettings(ProgramContext& context) : QWidget(nullptr, Q
     lblTvalLow = valueLabel(this, QStringLiteral("Temperature low limit"));
     lblQvalHi = valueLabel(this, QStringLiteral("Flow high limit"));
     lblQvalLow = valueLabel(this, QStringLiteral("Flow low limit"));
-    lblPmax = new QLabel(QStringLiteral("PSI"), this);
-    lblPmin = new QLabel(QStringLiteral("PSI"), this);
-    lblTmax = new QLabel(QStringLiteral("F"), this);
-    lblTmin = new QLabel(QStringLiteral("F"), this);
-    lblQmax = new QLabel(QStringLiteral("GPM"), this);
-    lblQmin = new QLabel(QStringLiteral("GPM"), this);
+    lblPmax = unitLabel(this, QStringLiteral("PSI"));
+    lblPmin = unitLabel(this, QStringLiteral("PSI"));
+    lblTmax = unitLabel(this, QStringLiteral("F"));
+    lblTmin = unitLabel(this, QStringLiteral("F"));
+    lblQmax = unitLabel(this, QStringLiteral("GPM"));
+    lblQmin = unitLabel(this, QStringLiteral("GPM"));
 
     framePressure = limitFrame(this, QStringLiteral("Pressure"), UpDownPmax, lblPvalHi, lblPmax, UpDownPmin,
                                lblPValLow, lblPmin);
@@ -109,6 +114,8 @@ frmAlarmSettings::frmAlarmSettings(ProgramContext& context) : QWidget(nullptr, Q
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(frames);
     layout->addLayout(buttons);
+    // The contents never change size, so neither does the window.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     pairs_ = {{
         {UpDownPmax, UpDownPmin, lblPvalHi, lblPValLow, &Pscale, &WarnedPmax, &WarnedPmin, kPressureAxis,
@@ -134,16 +141,10 @@ frmAlarmSettings::frmAlarmSettings(ProgramContext& context) : QWidget(nullptr, Q
     connect(btnExit, &QPushButton::clicked, this, &frmAlarmSettings::btnExit_Click);
 }
 
-qint32 frmAlarmSettings::limitAt(const LimitPair& pair, const UpDown& upDown) const
-{
-    const float product = *pair.scale * static_cast<float>(upDown.value());
-    return static_cast<qint32>(numtext::roundHalfEven(product));
-}
-
 void frmAlarmSettings::highChange(const LimitPair& pair)
 {
     AlarmLimits& limits = context_.state().alarmLimits;
-    limits.*pair.highLimit = limitAt(pair, *pair.high);
+    limits.*pair.highLimit = alarmrules::limitAt(*pair.scale, pair.high->value());
     if (limits.*pair.lowLimit < limits.*pair.highLimit) {
         context_.sensorArray().view.StripChart1->setHighAlarmValue(pair.axis, limits.*pair.highLimit);
         pair.highValue->setText(QString::number(limits.*pair.highLimit));
@@ -155,7 +156,7 @@ void frmAlarmSettings::highChange(const LimitPair& pair)
         *pair.warnedHigh = true;
         // Stepping back raises this handler again, nested, before the limit is read once more.
         pair.high->setValue(pair.high->value() + 1);
-        limits.*pair.highLimit = limitAt(pair, *pair.high);
+        limits.*pair.highLimit = alarmrules::limitAt(*pair.scale, pair.high->value());
     }
     limits.*pair.highPosition = static_cast<qint16>(pair.high->value());
 }
@@ -163,7 +164,7 @@ void frmAlarmSettings::highChange(const LimitPair& pair)
 void frmAlarmSettings::lowChange(const LimitPair& pair)
 {
     AlarmLimits& limits = context_.state().alarmLimits;
-    limits.*pair.lowLimit = limitAt(pair, *pair.low);
+    limits.*pair.lowLimit = alarmrules::limitAt(*pair.scale, pair.low->value());
     if (limits.*pair.lowLimit < limits.*pair.highLimit) {
         context_.sensorArray().view.StripChart1->setLowAlarmValue(pair.axis, limits.*pair.lowLimit);
         pair.lowValue->setText(QString::number(limits.*pair.lowLimit));
@@ -174,7 +175,7 @@ void frmAlarmSettings::lowChange(const LimitPair& pair)
                                      PromptButtons::Ok});
         *pair.warnedLow = true;
         pair.low->setValue(pair.low->value() - 1);
-        limits.*pair.lowLimit = limitAt(pair, *pair.low);
+        limits.*pair.lowLimit = alarmrules::limitAt(*pair.scale, pair.low->value());
     }
     limits.*pair.lowPosition = static_cast<qint16>(pair.low->value());
 }

@@ -88,7 +88,6 @@ private:
 
     void highChange(const LimitPair& pair);
     void lowChange(const LimitPair& pair);
-    qint32 limitAt(const LimitPair& pair, const UpDown& upDown) const;
 
     ProgramContext& context_;
     std::array<LimitPair, 3> pairs_;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/rules/InstrumentState.h"
+#include "core/rules/NumberText.h"
 
 #include <QString>
 
 #include <array>
+#include <vector>
 
 // The six limit checks, in the order they are evaluated. High alarms fire at the limit itself,
 // low alarms only strictly below it; values and limits are both in display units.
@@ -30,11 +32,30 @@ inline constexpr std::array<Check, 6> kChecks = {{
     {&AlarmFlags::QLowAlarm, Quantity::Flow, Level::Low, &Measurement::Flow, &AlarmLimits::QLowLimit},
 }};
 
+// Compared in double precision, where every float value and 32-bit limit is exact.
 inline bool violates(const Check& check, const Measurement& measurement, const AlarmLimits& limits)
 {
-    const float value = measurement.*check.value;
-    const auto limit = static_cast<float>(limits.*check.limit);
+    const double value = measurement.*check.value;
+    const double limit = limits.*check.limit;
     return check.level == Level::High ? value >= limit : value < limit;
+}
+
+// The checks a Measurement violates, in evaluation order: the order of the history rows.
+inline std::vector<Check> violations(const Measurement& measurement, const AlarmLimits& limits)
+{
+    std::vector<Check> violated;
+    for (const Check& check : kChecks) {
+        if (violates(check, measurement, limits))
+            violated.push_back(check);
+    }
+    return violated;
+}
+
+// An alarm limit in display units: an up/down position times the unit's step, formed in
+// double precision and rounded to a whole number, halves to even (3.5 x 5 gives 18).
+inline qint32 limitAt(float step, int position)
+{
+    return static_cast<qint32>(numtext::roundHalfEven(static_cast<double>(step) * position));
 }
 
 // The level word of an alarm history row.
