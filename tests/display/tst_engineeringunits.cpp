@@ -261,12 +261,18 @@ void TestEngineeringUnits::flowUnit_data()
     QTest::addColumn<int>("highLimit");
     QTest::addColumn<int>("lowLimit");
     QTest::addColumn<int>("highBound");
+    QTest::addColumn<int>("lowAfter");
     QTest::addColumn<int>("top");
-    QTest::newRow("GPM to LPM") << "GPM" << "LPM" << 5 << 4 << 5 << 250 << 200 << 16 << 800;
-    QTest::newRow("LPM to GPM keeps 5 over 4") << "LPM" << "GPM" << 5 << 4 << 5 << 50 << 40 << 20 << 200;
-    QTest::newRow("a high position of 18 meets LPM's bound") << "GPM" << "LPM" << 18 << 0 << 16 << 800 << 0 << 16
-                                                             << 800;
-    QTest::newRow("GPM again at the bound") << "GPM" << "GPM" << 20 << 18 << 20 << 200 << 180 << 20 << 200;
+    QTest::addColumn<int>("refusals");
+    QTest::newRow("GPM to LPM") << "GPM" << "LPM" << 5 << 4 << 5 << 250 << 200 << 16 << 4 << 800 << 0;
+    QTest::newRow("LPM to GPM keeps 5 over 4") << "LPM" << "GPM" << 5 << 4 << 5 << 50 << 40 << 20 << 4 << 200 << 0;
+    QTest::newRow("a high position of 18 meets LPM's bound")
+        << "GPM" << "LPM" << 18 << 0 << 16 << 800 << 0 << 16 << 0 << 800 << 0;
+    // The low position has to come down too; while the high one meets the low one on the way,
+    // the operator is told once.
+    QTest::newRow("both positions above LPM's bounds")
+        << "GPM" << "LPM" << 18 << 17 << 16 << 800 << 700 << 16 << 14 << 800 << 1;
+    QTest::newRow("GPM again at the bound") << "GPM" << "GPM" << 20 << 18 << 20 << 200 << 180 << 20 << 18 << 200 << 0;
 }
 
 void TestEngineeringUnits::flowUnit()
@@ -279,7 +285,9 @@ void TestEngineeringUnits::flowUnit()
     QFETCH(int, highLimit);
     QFETCH(int, lowLimit);
     QFETCH(int, highBound);
+    QFETCH(int, lowAfter);
     QFETCH(int, top);
+    QFETCH(int, refusals);
     TestProgram program;
     frmSensorArray& window = program.start();
     SensorArrayView& view = window.view;
@@ -310,16 +318,17 @@ void TestEngineeringUnits::flowUnit()
     QCOMPARE(view.StripChart1->maxValue(kFlowAxis), double(top));
 
     QCOMPARE(alarms.UpDownQmax->value(), highAfter);
-    QCOMPARE(alarms.UpDownQmin->value(), lowPosition);
+    QCOMPARE(alarms.UpDownQmin->value(), lowAfter);
     QCOMPARE(state.alarmLimits.AlarmQmax, highAfter);
-    QCOMPARE(state.alarmLimits.AlarmQmin, lowPosition);
+    QCOMPARE(state.alarmLimits.AlarmQmin, lowAfter);
     QCOMPARE(state.alarmLimits.QHighLimit, highLimit);
     QCOMPARE(state.alarmLimits.QLowLimit, lowLimit);
     QCOMPARE(alarms.lblQvalHi->text(), QString::number(highLimit));
     QCOMPARE(alarms.lblQvalLow->text(), QString::number(lowLimit));
     QCOMPARE(view.StripChart1->highAlarmValue(kFlowAxis), double(highLimit));
     QCOMPARE(view.StripChart1->lowAlarmValue(kFlowAxis), float(lowLimit));
-    QCOMPARE(program.prompts().messages().size(), 0);
+    QCOMPARE(alarms.WarnedQmax, false);
+    QCOMPARE(program.prompts().messages().size(), refusals);
 }
 
 void TestEngineeringUnits::powerUnit_data()

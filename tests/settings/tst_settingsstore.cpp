@@ -120,7 +120,8 @@ void TestSettingsStore::firstStartWithAnEmptyStore()
     QCOMPARE(view.DVMPower->unitText(), QStringLiteral("HP"));
     for (const QAction* entry : {view.mnuPSI, view.mnuF, view.mnuGPM, view.mnuHP})
         QVERIFY(entry->isChecked());
-    for (const QAction* entry : {view.mnuBar, view.mnuKpa, view.mnuMpa, view.mnuKgCm2, view.mnuC, view.mnuLPM, view.mnuKW})
+    for (const QAction* entry :
+         {view.mnuBar, view.mnuKpa, view.mnuMpa, view.mnuKgCm2, view.mnuC, view.mnuLPM, view.mnuKW})
         QVERIFY(!entry->isChecked());
 
     for (const UpDown* scale : {view.UpDownScaleP, view.UpDownScaleT, view.UpDownScaleQ})
@@ -157,7 +158,8 @@ void TestSettingsStore::unitWords_data()
     QTest::newRow("pressure in lower case is PSI") << "PressureUnit" << "bar" << "PSI" << "F" << "GPM" << "HP";
     QTest::newRow("C") << "TempUnit" << "C" << "PSI" << "C" << "GPM" << "HP";
     QTest::newRow("c is F") << "TempUnit" << "c" << "PSI" << "F" << "GPM" << "HP";
-    QTest::newRow("the meter's degree text is F") << "TempUnit" << QString(kDegree + u'C') << "PSI" << "F" << "GPM" << "HP";
+    QTest::newRow("the meter's degree text is F")
+        << "TempUnit" << QString(kDegree + u'C') << "PSI" << "F" << "GPM" << "HP";
     QTest::newRow("LPM") << "FlowUnit" << "LPM" << "PSI" << "F" << "LPM" << "HP";
     QTest::newRow("lpm is GPM") << "FlowUnit" << "lpm" << "PSI" << "F" << "GPM" << "HP";
     QTest::newRow("kW") << "PowerUnit" << "kW" << "PSI" << "F" << "GPM" << "kW";
