@@ -99,6 +99,7 @@ private slots:
     void unreadableValuesFallBackWithOneMessage();
     void acquisitionRate_data();
     void acquisitionRate();
+    void aScanControlFailingOnTheRateLeavesTheRestRestored();
     void fileExitLeavesTheStoreAsItWas();
     void closingWritesTheValuesOfTheMoment_data();
     void closingWritesTheValuesOfTheMoment();
@@ -357,6 +358,26 @@ void TestSettingsStore::acquisitionRate()
     window.show();
     window.close();
     QCOMPARE(program.storedSetting(QStringLiteral("FrequencyVal")), stored);
+}
+
+void TestSettingsStore::aScanControlFailingOnTheRateLeavesTheRestRestored()
+{
+    TestProgram::Options options;
+    options.prepareScan = [](ScriptedScan& scan) { scan.failNextRate(QStringLiteral("The board refused the rate.")); };
+    TestProgram program(options);
+    seed(program, {"FrequencyVal=124", "PressureUnit=Bar", "AlarmPmax=10", "ScaleP=3"});
+    frmSensorArray& window = program.start();
+
+    QCOMPARE(program.prompts().messages().size(), 1);
+    const Message& report = program.prompts().messages().front();
+    QCOMPARE(report.icon, PromptIcon::Critical);
+    QVERIFY(report.text.contains(QStringLiteral("The board refused the rate.")));
+    QCOMPARE(program.state().run.AveragingCount, qint16(2));
+    QCOMPARE(window.view.DVMPressure->unitText(), QStringLiteral("Bar"));
+    QCOMPARE(program.state().units.PressureFactor, program.state().calibration.mScaleFactorBar);
+    QCOMPARE(program.state().units.TempFactor, program.state().calibration.mScaleFactorF);
+    QCOMPARE(window.view.UpDownScaleP->value(), 3);
+    QCOMPARE(program.state().alarmLimits.PHighLimit, 400);
 }
 
 void TestSettingsStore::fileExitLeavesTheStoreAsItWas()
