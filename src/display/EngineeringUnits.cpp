@@ -106,6 +106,9 @@ void EngineeringUnits::selectFlow(const Unit& unit)
     const int low = alarms.UpDownQmin->value();
     alarms.UpDownQmin->setValue(0);
     alarms.UpDownQmin->setValueRaising(low);
+    // A low position above LPM's low bound comes down only in the step above; until then the
+    // high position was refused and its caption and marker kept the former unit's limit.
+    alarms.UpDownQmax->setValueRaising(alarms.UpDownQmax->value());
 }
 
 void EngineeringUnits::selectPower(bool horsepower)

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QStringList>
 
+#include <exception>
+
 namespace {
 
 qint32 limitFor(float step, int position)
@@ -28,7 +30,14 @@ SettingsStore::SettingsStore(ProgramContext& context, frmSensorArray& window) : 
 void SettingsStore::LoadPrviousSettings()
 {
     unusable_.clear();
-    restoreRate();
+    // A scan control that fails on the rate must not also leave the units unselected and their
+    // factors at 0: the rest is restored before the failure goes on to be reported.
+    std::exception_ptr rateFailure;
+    try {
+        restoreRate();
+    } catch (...) {
+        rateFailure = std::current_exception();
+    }
     restoreUnits();
     restoreScales();
     restoreAlarms();
@@ -40,6 +49,8 @@ void SettingsStore::LoadPrviousSettings()
                                      + unusable_.join(u'\n'),
                                  PromptIcon::Exclamation, PromptButtons::Ok});
     }
+    if (rateFailure)
+        std::rethrow_exception(rateFailure);
 }
 
 void SettingsStore::reportUnusable(const QString& key, const QString& value, const QString& used)
@@ -50,18 +61,20 @@ void SettingsStore::reportUnusable(const QString& key, const QString& value, con
 void SettingsStore::restoreRate()
 {
     const QString defaultText = QString::number(kDefaultFrequency);
-    QString text = context_.settings().read(QStringLiteral("FrequencyVal"), defaultText);
+    const qint16 defaultCount = *storednumbers::averagingCountFor(kDefaultFrequency);
+    const QString text = context_.settings().read(QStringLiteral("FrequencyVal"), defaultText);
     const std::optional<double> rate = storednumbers::readNumber(text);
-    std::optional<qint16> count = rate ? storednumbers::averagingCountFor(*rate) : std::nullopt;
     // Only a rate that gives 1 to 255 blocks a second can be averaged into Measurements.
-    if (!count || !window_.AnalogInScan1->setRate(text)) {
+    const std::optional<qint16> count = rate ? storednumbers::averagingCountFor(*rate) : std::nullopt;
+    RunState& run = context_.state().run;
+    AnalogInScan& scan = *window_.AnalogInScan1;
+    run.AveragingCount = count.value_or(defaultCount);
+    if (!count || !scan.setRate(text)) {
         reportUnusable(QStringLiteral("FrequencyVal"), text, defaultText);
-        text = defaultText;
-        count = storednumbers::averagingCountFor(kDefaultFrequency);
-        window_.AnalogInScan1->setRate(text);
+        run.AveragingCount = defaultCount;
+        scan.setRate(defaultText);
     }
-    context_.state().run.AveragingCount = *count;
-    window_.AnalogInScan1->setRangeCode(AnalogInScan::kDesignRangeCode);
+    scan.setRangeCode(AnalogInScan::kDesignRangeCode);
 }
 
 void SettingsStore::restoreUnits()

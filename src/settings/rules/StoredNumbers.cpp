@@ -1,5 +1,6 @@
 #include "settings/rules/StoredNumbers.h"
 
+#include "core/rules/MeasurementConversion.h"
 #include "core/rules/NumberText.h"
 
 #include <QRegularExpression>
@@ -11,11 +12,16 @@ namespace storednumbers {
 
 std::optional<double> readNumber(QStringView text)
 {
-    static const QRegularExpression kNumber(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
-    if (!kNumber.match(text.toString()).hasMatch())
+    // ASCII digits only: the readers of these texts elsewhere take nothing else.
+    static const QRegularExpression kNumber(
+        QStringLiteral(R"(^[ \t]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t]*$)"));
+    const QString whole = text.toString();
+    if (!kNumber.match(whole).hasMatch())
         return std::nullopt;
-    const double value = numtext::leadingNumber(text);
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    // A number beyond the double range is no number either.
+    bool finite = false;
+    const double value = whole.toDouble(&finite);
+    return finite && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 std::optional<qint16> readInt16(QStringView text)
@@ -32,7 +38,7 @@ std::optional<qint16> readInt16(QStringView text)
 std::optional<qint16> averagingCountFor(double samplesPerSecond)
 {
     const double count = numtext::roundHalfEven(samplesPerSecond / 62.0);
-    if (!(count >= kMinimumAveragingCount && count <= kMaximumAveragingCount))
+    if (!(count >= 1 && count <= conversion::MaxAveragingCount))
         return std::nullopt;
     return static_cast<qint16>(count);
 }

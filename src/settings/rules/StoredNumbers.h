@@ -17,9 +17,7 @@ std::optional<double> readNumber(QStringView text);
 std::optional<qint16> readInt16(QStringView text);
 
 // Scan blocks of 62 samples averaged into one Measurement of about a second: the rate divided
-// by 62, halves to even. Only counts from 1 to 255 can be averaged.
-inline constexpr int kMinimumAveragingCount = 1;
-inline constexpr int kMaximumAveragingCount = 255;
+// by 62, halves to even. Only counts from 1 to conversion::MaxAveragingCount can be averaged.
 std::optional<qint16> averagingCountFor(double samplesPerSecond);
 
 }  // namespace storednumbers
