@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int kPressureAxis = 0;
-constexpr int kFlowAxis = 1;
-constexpr int kTemperatureAxis = 2;
-
 UpDown* limitUpDown(QWidget* parent, const QString& name, int value, int minimum, int maximum)
 {
     auto* upDown = new UpDown(parent);
@@ -118,15 +114,15 @@ frmAlarmSettings::frmAlarmSettings(ProgramContext& context) : QWidget(nullptr, Q
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     pairs_ = {{
-        {UpDownPmax, UpDownPmin, lblPvalHi, lblPValLow, &Pscale, &WarnedPmax, &WarnedPmin, kPressureAxis,
+        {UpDownPmax, UpDownPmin, lblPvalHi, lblPValLow, &Pscale, &WarnedPmax, &WarnedPmin, StripChart::kPressureAxis,
          &AlarmLimits::PHighLimit, &AlarmLimits::PLowLimit, &AlarmLimits::AlarmPmax, &AlarmLimits::AlarmPmin,
          QStringLiteral("Pressure High Alarm Value can not be adjusted below the Low Alarm Value"),
          QStringLiteral("Pressure Low Alarm Value can not be adjusted above the High Alarm Value")},
-        {UpDownTmax, UpDownTmin, lblTvalHi, lblTvalLow, &Tscale, &WarnedTmax, &WarnedTmin, kTemperatureAxis,
+        {UpDownTmax, UpDownTmin, lblTvalHi, lblTvalLow, &Tscale, &WarnedTmax, &WarnedTmin, StripChart::kTemperatureAxis,
          &AlarmLimits::THighLimit, &AlarmLimits::TLowLimit, &AlarmLimits::AlarmTmax, &AlarmLimits::AlarmTmin,
          QStringLiteral("Temperature High Alarm Value can not be adjusted below the Low Alarm Value"),
          QStringLiteral("Temperature Low Alarm Value can not be adjusted above the High Alarm Value")},
-        {UpDownQmax, UpDownQmin, lblQvalHi, lblQvalLow, &Qscale, &WarnedQmax, &WarnedQmin, kFlowAxis,
+        {UpDownQmax, UpDownQmin, lblQvalHi, lblQvalLow, &Qscale, &WarnedQmax, &WarnedQmin, StripChart::kFlowAxis,
          &AlarmLimits::QHighLimit, &AlarmLimits::QLowLimit, &AlarmLimits::AlarmQmax, &AlarmLimits::AlarmQmin,
          QStringLiteral("Flow High Alarm Value can not be adjusted below the Low Alarm Value"),
          QStringLiteral("Flow Low Alarm Value can not be adjusted above the High Alarm Value")},

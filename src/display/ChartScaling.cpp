@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int kPressureAxis = 0;
-constexpr int kFlowAxis = 1;
-constexpr int kTemperatureAxis = 2;
-
 void showTrace(StripChart& chart, int trace, const QCheckBox& check)
 {
     chart.setTraceVisible(trace, check.checkState() != Qt::Unchecked);
@@ -54,7 +50,7 @@ void ChartScaling::UpDownScaleP_Change()
     else if (view.mnuKgCm2->isChecked())
         table = scaletables::kKgCm2;
     const AlarmLimits& limits = context_.state().alarmLimits;
-    rescale(kPressureAxis, scaletables::topAt(table, view.UpDownScaleP->value()), limits.PLowLimit,
+    rescale(StripChart::kPressureAxis, scaletables::topAt(table, view.UpDownScaleP->value()), limits.PLowLimit,
             limits.PHighLimit);
 }
 
@@ -64,7 +60,7 @@ void ChartScaling::UpDownScaleQ_Change()
     const std::span<const int> table = view.mnuGPM->isChecked() ? std::span<const int>(scaletables::kGpm)
                                                                 : std::span<const int>(scaletables::kLpm);
     const AlarmLimits& limits = context_.state().alarmLimits;
-    rescale(kFlowAxis, scaletables::topAt(table, view.UpDownScaleQ->value()), limits.QLowLimit, limits.QHighLimit);
+    rescale(StripChart::kFlowAxis, scaletables::topAt(table, view.UpDownScaleQ->value()), limits.QLowLimit, limits.QHighLimit);
 }
 
 void ChartScaling::UpDownScaleT_Change()
@@ -73,7 +69,7 @@ void ChartScaling::UpDownScaleT_Change()
     const std::span<const int> table = view.mnuF->isChecked() ? std::span<const int>(scaletables::kFahrenheit)
                                                               : std::span<const int>(scaletables::kCelsius);
     const AlarmLimits& limits = context_.state().alarmLimits;
-    rescale(kTemperatureAxis, scaletables::topAt(table, view.UpDownScaleT->value()), limits.TLowLimit,
+    rescale(StripChart::kTemperatureAxis, scaletables::topAt(table, view.UpDownScaleT->value()), limits.TLowLimit,
             limits.THighLimit);
 }
 
@@ -107,7 +103,7 @@ void ChartScaling::mnuShowGridlines_Click()
     QAction& entry = *window_.view.mnuShowGridlines;
     const bool show = !entry.isChecked();
     entry.setChecked(show);
-    window_.view.StripChart1->setShowMajorGrid(kPressureAxis, show);
+    window_.view.StripChart1->setShowMajorGrid(StripChart::kPressureAxis, show);
 }
 
 void ChartScaling::mnuViewHistory_Click()

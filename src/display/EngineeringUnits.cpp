@@ -1,6 +1,7 @@
 #include "display/EngineeringUnits.h"
 
 #include "alarms/frmAlarmSettings.h"
+#include "alarms/rules/AlarmRules.h"
 #include "core/ProgramContext.h"
 #include "core/rules/NumberText.h"
 #include "display/ChartScaling.h"
@@ -14,15 +15,7 @@
 
 namespace {
 
-constexpr int kPressureAxis = 0;
-constexpr int kFlowAxis = 1;
-constexpr int kTemperatureAxis = 2;
 const QString kDegree = QStringLiteral("\u00B0");
-
-qint32 limitFor(float step, int position)
-{
-    return static_cast<qint32>(numtext::roundHalfEven(static_cast<double>(step) * position));
-}
 
 }  // namespace
 
@@ -33,7 +26,7 @@ void EngineeringUnits::selectPressure(const Unit& unit)
     SensorArrayView& view = window_.view;
     for (QAction* entry : {view.mnuPSI, view.mnuBar, view.mnuKpa, view.mnuMpa, view.mnuKgCm2})
         entry->setChecked(entry == unit.entry);
-    view.StripChart1->setLabelUnit(kPressureAxis, unit.axisLabel);
+    view.StripChart1->setLabelUnit(StripChart::kPressureAxis, unit.axisLabel);
     window_.chartScaling().UpDownScaleP_Change();
     context_.state().units.PressureFactor = context_.state().calibration.*unit.factor;
     view.DVMPressure->setUnitText(unit.meterText);
@@ -45,11 +38,11 @@ void EngineeringUnits::selectPressure(const Unit& unit)
     alarms.Pscale = unit.alarmStep;
 
     AlarmLimits& limits = context_.state().alarmLimits;
-    limits.PHighLimit = limitFor(alarms.Pscale, alarms.UpDownPmax->value());
-    limits.PLowLimit = limitFor(alarms.Pscale, alarms.UpDownPmin->value());
-    view.StripChart1->setLowAlarmValue(kPressureAxis, 0);
-    view.StripChart1->setHighAlarmValue(kPressureAxis, limits.PHighLimit);
-    view.StripChart1->setLowAlarmValue(kPressureAxis, limits.PLowLimit);
+    limits.PHighLimit = alarmrules::limitAt(alarms.Pscale, alarms.UpDownPmax->value());
+    limits.PLowLimit = alarmrules::limitAt(alarms.Pscale, alarms.UpDownPmin->value());
+    view.StripChart1->setLowAlarmValue(StripChart::kPressureAxis, 0);
+    view.StripChart1->setHighAlarmValue(StripChart::kPressureAxis, limits.PHighLimit);
+    view.StripChart1->setLowAlarmValue(StripChart::kPressureAxis, limits.PLowLimit);
     alarms.lblPvalHi->setText(QString::number(limits.PHighLimit));
     alarms.lblPValLow->setText(QString::number(limits.PLowLimit));
 }
@@ -59,7 +52,7 @@ void EngineeringUnits::selectTemperature(const Unit& unit)
     SensorArrayView& view = window_.view;
     view.mnuF->setChecked(unit.entry == view.mnuF);
     view.mnuC->setChecked(unit.entry == view.mnuC);
-    view.StripChart1->setLabelUnit(kTemperatureAxis, unit.axisLabel);
+    view.StripChart1->setLabelUnit(StripChart::kTemperatureAxis, unit.axisLabel);
     view.UpDownScaleT->setValueRaising(6);
     context_.state().units.TempFactor = context_.state().calibration.*unit.factor;
     view.DVMTemp->setUnitText(unit.meterText);
@@ -70,7 +63,7 @@ void EngineeringUnits::selectTemperature(const Unit& unit)
     alarms.lblTmin->setText(unit.meterText);
     // The high limit is recomputed first; it must be compared with the low limit in the new
     // unit, or a smaller step would refuse positions that were valid and move them.
-    context_.state().alarmLimits.TLowLimit = limitFor(alarms.Tscale, alarms.UpDownTmin->value());
+    context_.state().alarmLimits.TLowLimit = alarmrules::limitAt(alarms.Tscale, alarms.UpDownTmin->value());
 
     alarms.UpDownTmax->setMaximum(unit.highUpperBound);
     const int high = alarms.UpDownTmax->value();
@@ -87,7 +80,7 @@ void EngineeringUnits::selectFlow(const Unit& unit)
     SensorArrayView& view = window_.view;
     view.mnuGPM->setChecked(unit.entry == view.mnuGPM);
     view.mnuLPM->setChecked(unit.entry == view.mnuLPM);
-    view.StripChart1->setLabelUnit(kFlowAxis, unit.axisLabel);
+    view.StripChart1->setLabelUnit(StripChart::kFlowAxis, unit.axisLabel);
     view.UpDownScaleQ->setValueRaising(6);
     context_.state().units.FlowFactor = context_.state().calibration.*unit.factor;
     view.DVMFlow->setUnitText(unit.meterText);
@@ -97,7 +90,7 @@ void EngineeringUnits::selectFlow(const Unit& unit)
     alarms.lblQmin->setText(unit.meterText);
     alarms.UpDownQmax->setMaximum(unit.highUpperBound);
     alarms.Qscale = unit.alarmStep;
-    context_.state().alarmLimits.QLowLimit = limitFor(alarms.Qscale, alarms.UpDownQmin->value());
+    context_.state().alarmLimits.QLowLimit = alarmrules::limitAt(alarms.Qscale, alarms.UpDownQmin->value());
 
     const int high = alarms.UpDownQmax->value();
     alarms.UpDownQmax->setValue(alarms.UpDownQmax->maximum());

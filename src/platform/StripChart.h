@@ -26,6 +26,9 @@ class StripChart : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kAxisCount = 3;
+    static constexpr int kPressureAxis = 0;
+    static constexpr int kFlowAxis = 1;
+    static constexpr int kTemperatureAxis = 2;
     static constexpr int kTraceCount = 5;
     static constexpr int kLiveWindowPoints = 600;  // ten minutes at one point per second
     // Each trace keeps at most seven days of points; beyond that the oldest hour is dropped

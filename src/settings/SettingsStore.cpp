@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "alarms/frmAlarmSettings.h"
+#include "alarms/rules/AlarmRules.h"
 #include "core/ProgramContext.h"
 #include "core/rules/NumberText.h"
 #include "display/EngineeringUnits.h"
@@ -15,15 +16,6 @@
 #include <QStringList>
 
 #include <exception>
-
-namespace {
-
-qint32 limitFor(float step, int position)
-{
-    return static_cast<qint32>(numtext::roundHalfEven(static_cast<double>(step) * position));
-}
-
-}  // namespace
 
 SettingsStore::SettingsStore(ProgramContext& context, frmSensorArray& window) : context_(context), window_(window) {}
 
@@ -147,7 +139,7 @@ void SettingsStore::restoreAlarms()
         qint16 high = readPosition(quantity.highKey, fallback);
         if (high == 0)
             high = fallback;
-        limits.*quantity.highLimit = limitFor(quantity.scale, high);
+        limits.*quantity.highLimit = alarmrules::limitAt(quantity.scale, high);
         // Cleared first, so the high-above-low rule lets the high position through.
         limits.*quantity.lowLimit = 0;
         quantity.high->setValueRaising(high);
@@ -155,7 +147,7 @@ void SettingsStore::restoreAlarms()
         qint16 low = readPosition(quantity.lowKey, 0);
         if (quantity.scale * static_cast<float>(low) > static_cast<float>(limits.*quantity.highLimit))
             low = 0;
-        limits.*quantity.lowLimit = limitFor(quantity.scale, low);
+        limits.*quantity.lowLimit = alarmrules::limitAt(quantity.scale, low);
         quantity.low->setValueRaising(low);
     };
     restore({window.UpDownPmax, window.UpDownPmin, window.Pscale, QStringLiteral("AlarmPmax"),

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kPressureAxis = 0;
-constexpr int kFlowAxis = 1;
-constexpr int kTemperatureAxis = 2;
 const QString kDegree(QChar(0xB0));
 
 struct PressureUnit {
@@ -92,7 +89,7 @@ void TestEngineeringUnits::pressureUnit()
     for (const PressureUnit& other : kPressureUnits)
         QCOMPARE((view.*other.entry)->isChecked(), other.entry == chosen.entry);
     QCOMPARE(view.DVMPressure->unitText(), chosen.meterText);
-    QCOMPARE(view.StripChart1->labelUnit(kPressureAxis), chosen.axisLabel);
+    QCOMPARE(view.StripChart1->labelUnit(StripChart::kPressureAxis), chosen.axisLabel);
     const InstrumentState& state = program.state();
     QVERIFY(state.units.PressureFactor > 0);
     QCOMPARE(state.units.PressureFactor, state.calibration.*chosen.factor);
@@ -112,10 +109,10 @@ void TestEngineeringUnits::pressureUnit()
     QCOMPARE(state.alarmLimits.PLowLimit, low);
     QCOMPARE(alarms.lblPvalHi->text(), QString::number(high));
     QCOMPARE(alarms.lblPValLow->text(), QString::number(low));
-    QCOMPARE(view.StripChart1->highAlarmValue(kPressureAxis), double(high));
-    QCOMPARE(view.StripChart1->lowAlarmValue(kPressureAxis), float(low));
+    QCOMPARE(view.StripChart1->highAlarmValue(StripChart::kPressureAxis), double(high));
+    QCOMPARE(view.StripChart1->lowAlarmValue(StripChart::kPressureAxis), float(low));
     QCOMPARE(view.UpDownScaleP->value(), 6);
-    QCOMPARE(view.StripChart1->maxValue(kPressureAxis), double(chosen.topAtPosition6));
+    QCOMPARE(view.StripChart1->maxValue(StripChart::kPressureAxis), double(chosen.topAtPosition6));
     QVERIFY(program.prompts().messages().isEmpty());
 }
 
@@ -179,9 +176,9 @@ void TestEngineeringUnits::pressureMarkersShowTheLimitsOffTheScale()
     alarms.UpDownPmin->setValue(lowPosition);
     pressureEntry(window, unit)->trigger();
     const StripChart& chart = *window.view.StripChart1;
-    QCOMPARE(chart.maxValue(kPressureAxis), double(top));
-    QCOMPARE(chart.highAlarmValue(kPressureAxis), double(highMarker));
-    QCOMPARE(chart.lowAlarmValue(kPressureAxis), float(lowMarker));
+    QCOMPARE(chart.maxValue(StripChart::kPressureAxis), double(top));
+    QCOMPARE(chart.highAlarmValue(StripChart::kPressureAxis), double(highMarker));
+    QCOMPARE(chart.lowAlarmValue(StripChart::kPressureAxis), float(lowMarker));
 }
 
 void TestEngineeringUnits::temperatureUnit_data()
@@ -224,7 +221,7 @@ void TestEngineeringUnits::temperatureUnit()
     QCOMPARE(view.mnuC->isChecked(), to == u"C");
     QCOMPARE(view.mnuF->isChecked(), to == u"F");
     QCOMPARE(view.DVMTemp->unitText(), kDegree + to);
-    QCOMPARE(view.StripChart1->labelUnit(kTemperatureAxis), u' ' + kDegree + to);
+    QCOMPARE(view.StripChart1->labelUnit(StripChart::kTemperatureAxis), u' ' + kDegree + to);
     QCOMPARE(alarms.lblTmax->text(), kDegree + to);
     QCOMPARE(alarms.lblTmin->text(), kDegree + to);
     const InstrumentState& state = program.state();
@@ -236,7 +233,7 @@ void TestEngineeringUnits::temperatureUnit()
     QCOMPARE(alarms.UpDownTmin->maximum(), 13);
 
     QCOMPARE(view.UpDownScaleT->value(), 6);
-    QCOMPARE(view.StripChart1->maxValue(kTemperatureAxis), double(top));
+    QCOMPARE(view.StripChart1->maxValue(StripChart::kTemperatureAxis), double(top));
 
     QCOMPARE(alarms.UpDownTmax->value(), highPosition);
     QCOMPARE(alarms.UpDownTmin->value(), lowPosition);
@@ -246,8 +243,8 @@ void TestEngineeringUnits::temperatureUnit()
     QCOMPARE(state.alarmLimits.TLowLimit, lowLimit);
     QCOMPARE(alarms.lblTvalHi->text(), QString::number(highLimit));
     QCOMPARE(alarms.lblTvalLow->text(), QString::number(lowLimit));
-    QCOMPARE(view.StripChart1->highAlarmValue(kTemperatureAxis), double(highLimit));
-    QCOMPARE(view.StripChart1->lowAlarmValue(kTemperatureAxis), float(lowLimit));
+    QCOMPARE(view.StripChart1->highAlarmValue(StripChart::kTemperatureAxis), double(highLimit));
+    QCOMPARE(view.StripChart1->lowAlarmValue(StripChart::kTemperatureAxis), float(lowLimit));
     QCOMPARE(program.prompts().messages().size(), 0);
 }
 
@@ -303,7 +300,7 @@ void TestEngineeringUnits::flowUnit()
     QCOMPARE(view.mnuLPM->isChecked(), to == u"LPM");
     QCOMPARE(view.mnuGPM->isChecked(), to == u"GPM");
     QCOMPARE(view.DVMFlow->unitText(), to);
-    QCOMPARE(view.StripChart1->labelUnit(kFlowAxis), u' ' + to);
+    QCOMPARE(view.StripChart1->labelUnit(StripChart::kFlowAxis), u' ' + to);
     QCOMPARE(alarms.lblQmax->text(), to);
     QCOMPARE(alarms.lblQmin->text(), to);
     const InstrumentState& state = program.state();
@@ -315,7 +312,7 @@ void TestEngineeringUnits::flowUnit()
     QCOMPARE(alarms.UpDownQmin->maximum(), highBound - 2);
 
     QCOMPARE(view.UpDownScaleQ->value(), 6);
-    QCOMPARE(view.StripChart1->maxValue(kFlowAxis), double(top));
+    QCOMPARE(view.StripChart1->maxValue(StripChart::kFlowAxis), double(top));
 
     QCOMPARE(alarms.UpDownQmax->value(), highAfter);
     QCOMPARE(alarms.UpDownQmin->value(), lowAfter);
@@ -325,8 +322,8 @@ void TestEngineeringUnits::flowUnit()
     QCOMPARE(state.alarmLimits.QLowLimit, lowLimit);
     QCOMPARE(alarms.lblQvalHi->text(), QString::number(highLimit));
     QCOMPARE(alarms.lblQvalLow->text(), QString::number(lowLimit));
-    QCOMPARE(view.StripChart1->highAlarmValue(kFlowAxis), double(highLimit));
-    QCOMPARE(view.StripChart1->lowAlarmValue(kFlowAxis), float(lowLimit));
+    QCOMPARE(view.StripChart1->highAlarmValue(StripChart::kFlowAxis), double(highLimit));
+    QCOMPARE(view.StripChart1->lowAlarmValue(StripChart::kFlowAxis), float(lowLimit));
     QCOMPARE(alarms.WarnedQmax, false);
     QCOMPARE(program.prompts().messages().size(), refusals);
 }
@@ -372,8 +369,8 @@ void TestEngineeringUnits::choosingTheSelectedUnitRunsTheWholeSequence()
     frmAlarmSettings& alarms = program.context().alarmSettings();
     InstrumentState& state = program.state();
     QVERIFY(view.mnuPSI->isChecked());
-    view.StripChart1->setLabelUnit(kPressureAxis, QStringLiteral("?"));
-    view.StripChart1->setMaxValue(kPressureAxis, 1);
+    view.StripChart1->setLabelUnit(StripChart::kPressureAxis, QStringLiteral("?"));
+    view.StripChart1->setMaxValue(StripChart::kPressureAxis, 1);
     view.DVMPressure->setUnitText(QStringLiteral("?"));
     alarms.lblPmax->setText(QStringLiteral("?"));
     alarms.lblPvalHi->setText(QStringLiteral("?"));
@@ -384,8 +381,8 @@ void TestEngineeringUnits::choosingTheSelectedUnitRunsTheWholeSequence()
     view.mnuPSI->trigger();
 
     QVERIFY(view.mnuPSI->isChecked());
-    QCOMPARE(view.StripChart1->labelUnit(kPressureAxis), QStringLiteral(" PSI"));
-    QCOMPARE(view.StripChart1->maxValue(kPressureAxis), 7500.0);
+    QCOMPARE(view.StripChart1->labelUnit(StripChart::kPressureAxis), QStringLiteral(" PSI"));
+    QCOMPARE(view.StripChart1->maxValue(StripChart::kPressureAxis), 7500.0);
     QCOMPARE(view.DVMPressure->unitText(), QStringLiteral("PSI"));
     QCOMPARE(alarms.lblPmax->text(), QStringLiteral("PSI"));
     QCOMPARE(alarms.Pscale, 500.0f);
