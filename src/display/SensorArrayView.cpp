@@ -152,6 +152,7 @@ QAction* entry(QMenu* menu, const QString& caption, bool checkable = false, bool
 
 SensorArrayView::SensorArrayView(QMainWindow& window)
 {
+    window.setWindowIcon(programIcon());
     client = new QWidget(&window);
     window.setCentralWidget(client);
     client->setMinimumSize(twipsToPixels(13335) / 2, twipsToPixels(9090) / 2);

@@ -379,6 +379,7 @@ void MainWindowTest::controlsLookAsDesigned()
         QVERIFY2(!button->icon().isNull(), qPrintable(button->text()));
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }
+    QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(v.btnRun->toolTip(), QStringLiteral("Tip:  To be able to press the Record button while in run mode, "
                                                  "first select the file name to \"Record to\" under the File menu."));
 }
