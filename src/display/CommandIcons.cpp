@@ -70,9 +70,43 @@ const char* themeName(Command command)
     return "";
 }
 
+QPixmap gauge(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 64.0, size / 64.0);
+
+    painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 3));
+    painter.setBrush(QColor(0x10, 0x10, 0x10));
+    painter.drawEllipse(QPointF(32, 32), 29, 29);
+    // The scale runs clockwise from lower left to lower right, green into red.
+    const QRectF scale(12, 12, 40, 40);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x00, 0xd0, 0x00), 5, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(scale, 225 * 16, -200 * 16);
+    painter.setPen(QPen(QColor(0xe0, 0x20, 0x20), 5, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(scale, 25 * 16, -70 * 16);
+    painter.setPen(QPen(QColor(0xff, 0x80, 0x00), 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(32, 32), QPointF(45, 17));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xd0, 0xd0, 0xd0));
+    painter.drawEllipse(QPointF(32, 32), 4, 4);
+    return pixmap;
+}
+
 }  // namespace
 
 QIcon commandIcon(Command command)
 {
     return QIcon::fromTheme(QString::fromLatin1(themeName(command)), drawn(command));
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(gauge(size));
+    return icon;
 }

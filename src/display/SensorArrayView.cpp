@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kPressureColour(0x00, 0xFF, 0x00);
@@ -112,12 +114,30 @@ QCheckBox* traceCheck(QWidget* parent, const QString& caption, const QColor& bac
     check->setChecked(true);
     check->setToolTip(tip);
     check->setFont(sizedFont(*check, 9.75, true));
+    // A button fills with its Button colour unless told otherwise; the band colour is Window.
+    check->setBackgroundRole(QPalette::Window);
     check->setAutoFillBackground(true);
     QPalette palette = check->palette();
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, parent->palette().color(QPalette::WindowText));
     check->setPalette(palette);
     return check;
+}
+
+void setTextColour(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+// A design height made for a smaller check mark would clip the platform's: the box grows
+// downwards just enough to show it whole.
+void showWholeIndicator(QCheckBox& check)
+{
+    const int indicator = check.style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, &check);
+    if (check.height() <= indicator)
+        check.resize(check.width(), indicator + 1);
 }
 
 QAction* entry(QMenu* menu, const QString& caption, bool checkable = false, bool checked = false)
@@ -132,6 +152,7 @@ QAction* entry(QMenu* menu, const QString& caption, bool checkable = false, bool
 
 SensorArrayView::SensorArrayView(QMainWindow& window)
 {
+    window.setWindowIcon(programIcon());
     client = new QWidget(&window);
     window.setCentralWidget(client);
     client->setMinimumSize(twipsToPixels(13335) / 2, twipsToPixels(9090) / 2);
@@ -179,9 +200,7 @@ SensorArrayView::SensorArrayView(QMainWindow& window)
     Line1->setFrameShadow(QFrame::Sunken);
 
     lblRecording = label(Frame2, QString(), 90, 135, 3300, 195);
-    QPalette recordingPalette = lblRecording->palette();
-    recordingPalette.setColor(QPalette::WindowText, Qt::red);
-    lblRecording->setPalette(recordingPalette);
+    setTextColour(*lblRecording, Qt::red);
     lblResets = label(Frame2, QStringLiteral("0"), 6480, 135, 1335, 180, Qt::AlignRight | Qt::AlignVCenter);
     lblResets->setAccessibleName(QStringLiteral("Scan restarts"));
     lblResets->setVisible(false);
@@ -196,9 +215,11 @@ SensorArrayView::SensorArrayView(QMainWindow& window)
     DVMFlow = meter(Frame2, QStringLiteral("Flow"), QStringLiteral("GPM"), kFlowColour);
     DVMPower = meter(Frame2, QStringLiteral("HorsePower"), QStringLiteral("HP"), kPowerColour);
 
-    lblAlarmPres = label(Frame2, QStringLiteral("Alarms High/Low"), Qt::AlignCenter);
-    lblAlarmTemp = label(Frame2, QStringLiteral("Alarms High/Low"), Qt::AlignCenter);
-    lblAlarmFlow = label(Frame2, QStringLiteral("Alarms High/Low"), Qt::AlignCenter);
+    // The captions wrap onto two lines from the top, clear of the LEDs below them.
+    const Qt::Alignment captionAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    lblAlarmPres = label(Frame2, QStringLiteral("Alarms High/Low"), captionAlignment);
+    lblAlarmTemp = label(Frame2, QStringLiteral("Alarms High/Low"), captionAlignment);
+    lblAlarmFlow = label(Frame2, QStringLiteral("Alarms High/Low"), captionAlignment);
     for (QLabel* caption : {lblAlarmPres, lblAlarmTemp, lblAlarmFlow})
         caption->setWordWrap(true);
     LedPmax = alarmLed(Frame2, QStringLiteral("Pressure high alarm"));
@@ -210,7 +231,9 @@ SensorArrayView::SensorArrayView(QMainWindow& window)
 
     CheckHistory = new QCheckBox(QStringLiteral("View History"), Frame2);
     CheckHistory->setFont(sizedFont(*CheckHistory, 8.25, true));
+    setTextColour(*CheckHistory, Qt::black);
     placeInTwips(*CheckHistory, 105, 1470, 1635, 180);
+    showWholeIndicator(*CheckHistory);
 
     Shape1 = new QFrame(Frame2);
     Shape1->setAutoFillBackground(true);
@@ -237,6 +260,7 @@ SensorArrayView::SensorArrayView(QMainWindow& window)
     UpDownScaleP = upDown(Frame2, QStringLiteral("Pressure scale"), 1, 7, 6, Qt::Horizontal);
     lblScales = label(Frame2, QStringLiteral("Scale Adjustments"));
     lblScales->setFont(sizedFont(*lblScales, 8.25, true));
+    setTextColour(*lblScales, Qt::black);
     lblTagID = label(Frame2, QStringLiteral("Device ID:"));
     lblTime = label(Frame2, QStringLiteral("Elapsed Time:  00:00:00"), Qt::AlignRight | Qt::AlignVCenter);
     UpDownScaleT = upDown(Frame2, QStringLiteral("Temperature scale"), 1, 6, 6, Qt::Horizontal);
@@ -257,10 +281,19 @@ SensorArrayView::SensorArrayView(QMainWindow& window)
 
     for (QLabel* caption : {Label9[1], Label9[2], Label9[4], lblScales})
         fitFontToWidth(*caption, caption->text());
+    // "Hours" and "Minutes" read as one line: both take the size that fits the longer word.
+    const QFont unitCaption = std::min(Label9[1]->font(), Label9[2]->font(), [](const QFont& a, const QFont& b) {
+        return a.pointSizeF() < b.pointSizeF();
+    });
+    Label9[1]->setFont(unitCaption);
+    Label9[2]->setFont(unitCaption);
     const int indicator = CheckP->style()->pixelMetric(QStyle::PM_IndicatorWidth)
         + CheckP->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     for (QCheckBox* check : {CheckP, CheckPmin, CheckPmax, CheckTemp, CheckFlow, CheckHistory})
         fitFontToWidth(*check, check->text(), indicator);
+    const int ledTop = LedPmax->y();
+    for (QLabel* caption : {lblAlarmPres, lblAlarmTemp, lblAlarmFlow})
+        fitWrappedFontToRoom(*caption, caption->text(), QSize(caption->width(), ledTop - caption->y()));
     DVMPressure->setReading(QStringLiteral("0"));
     for (DigitalMeter* meter : {DVMTemp, DVMFlow, DVMPower})
         meter->setReading(QStringLiteral("0.0"));

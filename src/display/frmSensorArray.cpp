@@ -232,8 +232,9 @@ bool frmSensorArray::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool chord = key == Qt::Key_F7 && modifiers.testFlag(Qt::ControlModifier)
         && modifiers.testFlag(Qt::ShiftModifier);
+    // The label's own state, not whether it is on screen: in a hidden window nothing is.
     if (chord)
-        view.lblResets->setVisible(!view.lblResets->isVisible());
+        view.lblResets->setVisible(view.lblResets->isHidden());
     return chord;
 }
 
