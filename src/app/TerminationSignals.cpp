@@ -77,7 +77,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onTermination, QObj
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kWatchedSignals.size(); ++i) {
         ::sigaction(kWatchedSignals[i], nullptr, &previousActions[i]);
-        // A signal the starting shell chose to ignore (nohup, a background job) stays ignored.
+        // A signal the starting shell chose to ignore (SIGINT for a background job) stays ignored.
         if (previousActions[i].sa_handler != SIG_IGN)
             ::sigaction(kWatchedSignals[i], &action, nullptr);
     }
