@@ -1,7 +1,9 @@
 #include "app/ProgramSetup.h"
 #include "app/TarvexApplication.h"
+#include "app/TerminationSignals.h"
 #include "core/frmSplash.h"
 #include "core/rules/BuildVersion.h"
+#include "display/frmSensorArray.h"
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +18,17 @@ int main(int argc, char* argv[])
     application.setFailureReporter([&context](const QString& description) {
         context.prompts().show({kProgramTitle, unexpectedFailureText(description), PromptIcon::Critical,
                                 PromptButtons::Ok});
+    });
+
+    // A request from the desktop to end (logout, kill, Ctrl+C) closes the program as the operator
+    // closing the main window would; while the start-up window is still up there is nothing to keep.
+    const TerminationSignals termination([&context] {
+        if (context.hasEnded())
+            return;
+        if (context.isLoaded(ProgramContext::Window::SensorArray))
+            context.sensorArray().close();
+        else
+            context.endProgram();
     });
 
     context.splash().show();
