@@ -3,6 +3,7 @@
 #include "app/TerminationSignals.h"
 #include "core/frmSplash.h"
 #include "core/rules/BuildVersion.h"
+#include "display/CommandIcons.h"
 #include "display/frmSensorArray.h"
 
 int main(int argc, char* argv[])
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     TarvexApplication application(argc, argv);
     // Windows hide rather than close; the program ends only when it says so.
     application.setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(programIcon());
 
     ProgramContext context(defaultProgramServices());
     application.setFailureReporter([&context](const QString& description) {

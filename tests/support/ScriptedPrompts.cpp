@@ -16,11 +16,12 @@ PromptAnswer ScriptedPrompts::show(const Message& message)
 std::optional<QString> ScriptedPrompts::chooseFile(const FileDialogRequest& request)
 {
     dialogs_.append(request);
-    if (files_.empty())
-        return std::nullopt;
-    std::optional<QString> path = std::move(files_.front());
-    files_.pop_front();
-    return path;
+    std::optional<QString> chosen;
+    if (!files_.empty()) {
+        chosen.swap(files_.front());
+        files_.pop_front();
+    }
+    return chosen;
 }
 
 QStringList ScriptedPrompts::messageTexts() const

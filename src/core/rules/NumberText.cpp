@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -65,11 +66,10 @@ double roundHalfAway(double value, int decimals)
         whole = whole * 10 + (digitAt(i) - '0');
     if (digitAt(keep) >= '5')
         ++whole;
+    // Whole numbers print the same in every locale.
     char scaled[64];
-    auto end = std::to_chars(scaled, scaled + sizeof scaled, whole).ptr;
-    *end++ = 'e';
-    end = std::to_chars(end, scaled + sizeof scaled, -decimals).ptr;
-    const double magnitude = fromChars({scaled, static_cast<std::size_t>(end - scaled)});
+    const int length = std::snprintf(scaled, sizeof scaled, "%llde%d", whole, -decimals);
+    const double magnitude = fromChars({scaled, static_cast<std::size_t>(length)});
     return value < 0 ? -magnitude : magnitude;
 }
 
