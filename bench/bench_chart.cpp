@@ -1,6 +1,7 @@
 // Cost of one strip chart update with five long traces: the scan cycle adds a point to each
 // trace and the chart repaints once a second, so a frame must stay far below the 16 ms of a
 // screen refresh however long the run has been.
+#include "QtBenchmarkMain.h"
 #include "platform/StripChart.h"
 
 #include <benchmark/benchmark.h>
@@ -91,13 +92,5 @@ BENCHMARK(BM_HistoryView)->Arg(kTwelveHours)->Arg(StripChart::kHistoryPoints)->U
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

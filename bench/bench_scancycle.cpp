@@ -2,6 +2,7 @@
 // for the board, the scan control and the prompts), with the main window shown. At the default
 // rate a block arrives every 6.2 ms: 161 of 162 blocks only accumulate, the last one turns the
 // average into a Measurement and feeds the clock, the chart, the meters and the alarms.
+#include "QtBenchmarkMain.h"
 #include "display/ChartScaling.h"
 #include "display/frmSensorArray.h"
 #include "platform/ScanData.h"
@@ -151,13 +152,5 @@ BENCHMARK(BM_BlockThatCompletesMeasurement)->Unit(benchmark::kNanosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }
