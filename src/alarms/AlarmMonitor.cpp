@@ -7,19 +7,9 @@
 #include "display/frmSensorArray.h"
 #include "platform/Grid.h"
 #include "platform/Led.h"
+#include "platform/WidgetColours.h"
 
 #include <QLabel>
-
-namespace {
-
-void setTextColour(QLabel& label, const QColor& colour)
-{
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label.setPalette(palette);
-}
-
-}  // namespace
 
 AlarmMonitor::AlarmMonitor(ProgramContext& context, frmSensorArray& window) : context_(context), window_(window) {}
 

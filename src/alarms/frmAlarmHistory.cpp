@@ -2,6 +2,7 @@
 
 #include "core/ProgramContext.h"
 #include "platform/Grid.h"
+#include "platform/WidgetColours.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -19,16 +20,13 @@ frmAlarmHistory::Section makeSection(QWidget* parent, const QString& title, cons
     frmAlarmHistory::Section section{};
     section.title = new QLabel(title, parent);
     section.title->setAlignment(Qt::AlignCenter);
-    section.title->setAutoFillBackground(true);
     QFont bold = section.title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.15);
     section.title->setFont(bold);
     section.title->setMinimumHeight(28);
-    QPalette palette = section.title->palette();
-    palette.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
-    palette.setColor(QPalette::WindowText, colour);
-    section.title->setPalette(palette);
+    setBackgroundColour(*section.title, QColor(0x40, 0x40, 0x40));
+    setTextColour(*section.title, colour);
 
     section.grid = new Grid(4, parent);
     section.grid->setFormatString(kGridHeader);

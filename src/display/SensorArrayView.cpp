@@ -8,6 +8,7 @@
 #include "platform/StripChart.h"
 #include "platform/Twips.h"
 #include "platform/UpDown.h"
+#include "platform/WidgetColours.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,11 +83,8 @@ QLabel* meterHeading(QWidget* parent, const QString& text, const QColor& colour)
 {
     QLabel* heading = label(parent, text, Qt::AlignCenter);
     heading->setFont(sizedFont(*heading, 12, true));
-    heading->setAutoFillBackground(true);
-    QPalette palette = heading->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, colour);
-    heading->setPalette(palette);
+    setBackgroundColour(*heading, Qt::black);
+    setTextColour(*heading, colour);
     return heading;
 }
 
@@ -114,21 +112,9 @@ QCheckBox* traceCheck(QWidget* parent, const QString& caption, const QColor& bac
     check->setChecked(true);
     check->setToolTip(tip);
     check->setFont(sizedFont(*check, 9.75, true));
-    // A button fills with its Button colour unless told otherwise; the band colour is Window.
-    check->setBackgroundRole(QPalette::Window);
-    check->setAutoFillBackground(true);
-    QPalette palette = check->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, parent->palette().color(QPalette::WindowText));
-    check->setPalette(palette);
+    setBackgroundColour(*check, background);
+    setTextColour(*check, parent->palette().color(QPalette::WindowText));
     return check;
-}
-
-void setTextColour(QWidget& widget, const QColor& colour)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget.setPalette(palette);
 }
 
 // A design height made for a smaller check mark would clip the platform's: the box grows
@@ -236,10 +222,7 @@ SensorArrayView::SensorArrayView(QMainWindow& window)
     showWholeIndicator(*CheckHistory);
 
     Shape1 = new QFrame(Frame2);
-    Shape1->setAutoFillBackground(true);
-    QPalette bandPalette = Shape1->palette();
-    bandPalette.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
-    Shape1->setPalette(bandPalette);
+    setBackgroundColour(*Shape1, QColor(0x40, 0x40, 0x40));
 
     CheckP = traceCheck(Frame2, QStringLiteral("Pressure Avg"), kPressureColour,
                         QStringLiteral("Display / Hide the Average Pressure Graph"));
