@@ -25,7 +25,7 @@ constexpr int kStartTimeoutMs = 60000;
 constexpr int kExitTimeoutMs = 60000;
 // The start-up window opens the main window 2 s after it appears; the rest is headroom for a
 // loaded machine and sanitizer builds, since the main window shows no sign outside the process.
-constexpr int kMainWindowWaitMs = 5000;
+constexpr int kMainWindowWaitMs = 8000;
 
 const QStringList kMainWindowKeys{
     QStringLiteral("PressureUnit"), QStringLiteral("TempUnit"),  QStringLiteral("FlowUnit"),
