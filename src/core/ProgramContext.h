@@ -73,7 +73,6 @@ public:
 
     // Closes every loaded window in turn, each running its own closing steps, then ends.
     void closeAllWindows();
-    bool isClosingAllWindows() const { return closingAll_; }
 
     // Ends the program at once: no window runs its closing steps.
     void endProgram();

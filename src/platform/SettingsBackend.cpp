@@ -28,8 +28,3 @@ Status SettingsBackend::write(const QString& key, const QString& value)
         return Failure{QStringLiteral("The settings could not be written to %1.").arg(settings_->fileName())};
     return Status::success();
 }
-
-QString SettingsBackend::fileName() const
-{
-    return settings_->fileName();
-}

@@ -18,7 +18,6 @@ public:
 
     QString read(const QString& key, const QString& defaultValue) const;
     Status write(const QString& key, const QString& value);
-    QString fileName() const;
 
 private:
     std::unique_ptr<QSettings> settings_;

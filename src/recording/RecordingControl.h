@@ -20,8 +20,6 @@ public:
     void UpDownMinutes_Change();
     void Timer2_Timer();
 
-    bool graphStarted() const { return GraphStarted; }
-
     // Whether the last Stop ended a recording (its Measurement is then logged as the last row).
     bool lastStopEndedRecording() const { return lastStopEndedRecording_; }
 
